@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+// Small rules of the old forms runtime that several programs rely on.
+namespace kit {
+
+// Rounding to an integer: half to the even neighbour (2.5 -> 2, 3.5 -> 4).
+inline long long roundHalfEven(double v)
+{
+    return static_cast<long long>(std::nearbyint(v));
+}
+
+// Screen geometry: 15 twips to a pixel.
+constexpr int TwipsPerPixel = 15;
+inline int twipsToPixels(double twips) { return static_cast<int>(roundHalfEven(twips / TwipsPerPixel)); }
+inline int pixelsToTwips(int pixels) { return pixels * TwipsPerPixel; }
+
+// Colours are 0x00BBGGRR; a value with the top bit set names a system colour.
+constexpr uint32_t SystemColourFlag = 0x80000000u;
+constexpr uint32_t ButtonFaceColour = 0x8000000Fu;
+inline bool isSystemColour(uint32_t c) { return (c & SystemColourFlag) != 0; }
+QColor colourFromBgr(uint32_t bgr);
+uint32_t bgrFromColour(const QColor &c);
+
+// The runtime's Val(): the leading number of a text, blanks ignored, 0 when none.
+double val(const QString &text);
+
+// A text that the runtime would take as a number (IsNumeric).
+bool isNumeric(const QString &text);
+
+// A whole number in 16-bit signed range, or nothing.
+std::optional<int> toInt16(const QString &text);
+
+} // namespace kit

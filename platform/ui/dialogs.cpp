@@ -1,0 +1,69 @@
+#include "dialogs.h"
+
+#include <QInputDialog>
+#include <QWidget>
+
+namespace kit {
+
+namespace {
+QString &titleStore()
+{
+    static QString title;
+    return title;
+}
+QString titleOr(const QString &title)
+{
+    return title.isEmpty() ? programTitle() : title;
+}
+} // namespace
+
+void setProgramTitle(const QString &title)
+{
+    titleStore() = title;
+}
+
+QString programTitle()
+{
+    return titleStore();
+}
+
+QString inputBox(QWidget *parent, const QString &prompt, const QString &title,
+                 const QString &defaultText)
+{
+    QInputDialog dlg(parent);
+    dlg.setObjectName(QStringLiteral("kitInputBox"));
+    dlg.setWindowTitle(titleOr(title));
+    dlg.setLabelText(prompt);
+    dlg.setTextValue(defaultText);
+    dlg.setInputMode(QInputDialog::TextInput);
+    if (dlg.exec() != QDialog::Accepted)
+        return {};
+    return dlg.textValue();
+}
+
+QMessageBox::StandardButton msgBox(QWidget *parent, const QString &text,
+                                   QMessageBox::StandardButtons buttons, MsgIcon icon,
+                                   const QString &title)
+{
+    QMessageBox box(parent);
+    box.setObjectName(QStringLiteral("kitMessageBox"));
+    box.setWindowTitle(titleOr(title));
+    box.setText(text);
+    box.setStandardButtons(buttons);
+    switch (icon) {
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    }
+    const int r = box.exec();
+    return static_cast<QMessageBox::StandardButton>(r);
+}
+
+void errorBox(QWidget *parent, const QString &text)
+{
+    msgBox(parent, text, QMessageBox::Ok, MsgIcon::Critical, QStringLiteral("Error"));
+}
+
+} // namespace kit
