@@ -12,8 +12,7 @@ start)
   mkdir -p "$dir"
   export XDG_RUNTIME_DIR="$dir" PULSE_RUNTIME_PATH="$dir/pulse" HOME="${HOME:-$dir}"
   mkdir -p "$PULSE_RUNTIME_PATH"
-  pulseaudio --kill >/dev/null 2>&1 || true
-  pulseaudio --daemonize=yes --exit-idle-time=-1 --disallow-exit --system=false \
+  pulseaudio --daemonize=yes --exit-idle-time=-1 --system=false \
     --use-pid-file=yes --log-target=file:"$dir/pulse.log" \
     -n --load="module-null-sink sink_name=kit_null" \
     --load="module-native-protocol-unix socket=$dir/pulse.sock auth-anonymous=1" >/dev/null 2>&1
@@ -29,7 +28,9 @@ start)
   exit 1
   ;;
 stop)
-  export XDG_RUNTIME_DIR="$dir" PULSE_RUNTIME_PATH="$dir/pulse"
-  PULSE_SERVER="unix:$dir/pulse.sock" pactl exit >/dev/null 2>&1 || pulseaudio --kill >/dev/null 2>&1 || true
+  pidfile="$dir/pulse/pid"
+  if [ -f "$pidfile" ]; then
+    kill "$(cat "$pidfile")" >/dev/null 2>&1 || true
+  fi
   ;;
 esac
