@@ -199,21 +199,24 @@ private Q_SLOTS:
         QCOMPARE(ended.count(), 2);
     }
 
+    // What is heard can never run ahead of the clock since the start, though the decoder does.
     void positionFollowsWhatIsHeard()
     {
         MediaPlayer p;
-        QVERIFY(p.setFileName(m_long));
-        requireSound(p);
-        QCOMPARE(p.position(), 0.0);
-        QTRY_VERIFY_WITH_TIMEOUT(p.position() > 0.3, kWaitMs);
-        // Never ahead of the clock since it started.
         QElapsedTimer t;
         t.start();
-        const double p1 = p.position();
-        QTest::qWait(500);
-        const double p2 = p.position();
-        QVERIFY2(p2 - p1 <= t.elapsed() / 1000.0 + 0.05, qPrintable(QStringLiteral("%1 -> %2").arg(p1).arg(p2)));
-        QVERIFY(p2 >= p1);
+        QVERIFY(p.setFileName(m_long));
+        requireSound(p);
+        QVERIFY(p.position() < 0.05);
+        double last = 0;
+        while (t.elapsed() < 2500) {
+            const double now = p.position();
+            QVERIFY2(now <= t.elapsed() / 1000.0 + 0.02, qPrintable(QStringLiteral("%1 at %2 ms").arg(now).arg(t.elapsed())));
+            QVERIFY(now >= last);
+            last = now;
+            QTest::qWait(40);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(p.position() > 0.3, kWaitMs);
     }
 
     void pauseHoldsThePosition()
