@@ -17,10 +17,15 @@ namespace kit {
 
 namespace {
 
-// How often a playing file looks for its end; the sink pulls its samples on its own.
+// The sink is fed in a few large writes a second rather than in many small pulls: the sound
+// server then wakes us, and itself, far less often. Asked for this much buffer, the server
+// grants about half; a feed every third of what it grants keeps it from running dry on a
+// loaded machine, and volume changes are heard within that buffer's length.
+constexpr int kBufferMs = 700;
+constexpr int kMinFeedMs = 20;
+constexpr int kMaxFeedMs = 150;
+// How often a file whose decoder has run dry looks whether the sink has played it out.
 constexpr int kTickMs = 25;
-// Enough output buffered to ride over a busy machine, little enough for volume to follow.
-constexpr int kBufferMs = 250;
 // The sound server may report a little less than it was given when it drains.
 constexpr int kEndSlackMs = 10;
 constexpr int kDrainGraceMs = 500;
@@ -39,7 +44,9 @@ struct MediaPlayer::Impl
     void startRun(qint64 frame);
     void haltOutput();
     void fallBackToClock();
+    void feed();
     void checkEnd();
+    void armTick();
     void finish(qint64 endFrame);
     qint64 heardFrames() const;
     qint64 clampFrame(qint64 frame) const { return qBound<qint64>(0, frame, decoder.lengthFrames()); }
@@ -50,6 +57,8 @@ struct MediaPlayer::Impl
     MpegDecoder decoder;
     std::unique_ptr<PcmSource> source;
     std::unique_ptr<QAudioSink> sink;
+    QIODevice *sinkInput = nullptr;  // owned by the sink while it runs
+    QByteArray feedBuffer;
     bool silent = true;
     State state = State::Closed;
     bool sinkSuspended = false;
@@ -59,6 +68,7 @@ struct MediaPlayer::Impl
     QElapsedTimer drain;   // since the decoder ran dry
     qint64 drainBudgetMs = 0;
     QTimer tick;
+    QTimer feeder;
     int volume = 0;
     int balance = 0;
     quint64 generation = 0;
@@ -95,6 +105,7 @@ void MediaPlayer::Impl::setUpOutput()
     }
     source = std::make_unique<PcmSource>(&decoder);
     source->open(QIODevice::ReadOnly);
+    QObject::connect(source.get(), &PcmSource::ranDry, q, [this] { armTick(); });
     updateGains();
     sink = std::make_unique<QAudioSink>(device, format);
     sink->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
@@ -120,20 +131,62 @@ void MediaPlayer::Impl::startRun(qint64 frame)
         if (decoder.tell() != frame || decoder.atEnd())
             decoder.seek(frame);
         source->resetCount();
-        sink->start(source.get());
-        if (sink->error() != QAudio::NoError && sink->error() != QAudio::UnderrunError) {
+        sinkInput = sink->start();
+        if (!sinkInput || (sink->error() != QAudio::NoError && sink->error() != QAudio::UnderrunError)) {
             fallBackToClock();
             return;
         }
+        const qint64 bufferMs = sink->format().durationForBytes(qint32(sink->bufferSize())) / 1000;
+        feeder.start(int(qBound(qint64(kMinFeedMs), bufferMs / 3, qint64(kMaxFeedMs))));
+        feed();
     }
     clock.start();
-    tick.start(kTickMs);
+    armTick();
+}
+
+// Tops the sink's buffer up with decoded, gain-scaled samples.
+void MediaPlayer::Impl::feed()
+{
+    if (state != State::Playing || silent || sinkSuspended || !sinkInput)
+        return;
+    qint64 room = sink->bytesFree();
+    room -= room % 4;
+    while (room > 0 && !source->finished()) {
+        if (feedBuffer.size() < room)
+            feedBuffer.resize(room);
+        const qint64 got = source->read(feedBuffer.data(), room);
+        if (got <= 0)
+            break;
+        sinkInput->write(feedBuffer.constData(), got);
+        room -= got;
+    }
+    if (source->finished())
+        feeder.stop();
+}
+
+// Wakes up only when an end can be due: at the clock's end of the file when silent, and
+// every few milliseconds once the decoder has given its last frame.
+void MediaPlayer::Impl::armTick()
+{
+    if (state != State::Playing) {
+        tick.stop();
+    } else if (silent) {
+        const qint64 left = decoder.lengthFrames() - heardFrames();
+        tick.start(int(qBound<qint64>(1, (left * 1000 + decoder.sampleRate() - 1) / decoder.sampleRate(), qint64(1) << 30)));
+    } else if (source->finished()) {
+        if (!tick.isActive())
+            tick.start(kTickMs);
+    } else {
+        tick.stop();
+    }
 }
 
 void MediaPlayer::Impl::haltOutput()
 {
+    feeder.stop();
     if (sink && sink->state() != QAudio::StoppedState)
         sink->stop();
+    sinkInput = nullptr;
     sinkSuspended = false;
 }
 
@@ -141,6 +194,8 @@ void MediaPlayer::Impl::haltOutput()
 void MediaPlayer::Impl::fallBackToClock()
 {
     const qint64 at = state == State::Playing ? heardFrames() : heldFrame;
+    feeder.stop();
+    sinkInput = nullptr;
     if (sink) {
         sink->disconnect(q);
         sink->stop();
@@ -149,6 +204,7 @@ void MediaPlayer::Impl::fallBackToClock()
     silent = true;
     runStart = at;
     clock.start();
+    armTick();
 }
 
 qint64 MediaPlayer::Impl::heardFrames() const
@@ -170,6 +226,8 @@ void MediaPlayer::Impl::checkEnd()
     if (silent) {
         if (heardFrames() >= decoder.lengthFrames())
             finish(decoder.lengthFrames());
+        else
+            armTick();
         return;
     }
     if (!source->finished())
@@ -201,8 +259,9 @@ void MediaPlayer::Impl::finish(qint64 endFrame)
 
 MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent), d(std::make_unique<Impl>(this))
 {
-    d->tick.setTimerType(Qt::CoarseTimer);
+    d->tick.setTimerType(Qt::PreciseTimer);
     connect(&d->tick, &QTimer::timeout, this, [this] { d->checkEnd(); });
+    connect(&d->feeder, &QTimer::timeout, this, [this] { d->feed(); });
 }
 
 MediaPlayer::~MediaPlayer() = default;
@@ -236,7 +295,10 @@ bool MediaPlayer::play()
             d->sink->resume();
             d->sinkSuspended = false;
             d->state = State::Playing;
-            d->tick.start(kTickMs);
+            if (!d->source->finished())
+                d->feeder.start();
+            d->feed();
+            d->armTick();
         } else {
             d->startRun(d->heldFrame);
         }
@@ -260,6 +322,7 @@ bool MediaPlayer::pause()
         d->heldFrame = d->heardFrames();
         d->tick.stop();
         if (!d->silent) {
+            d->feeder.stop();
             d->sink->suspend();
             d->sinkSuspended = true;
         }

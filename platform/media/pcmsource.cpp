@@ -54,6 +54,10 @@ qint64 PcmSource::readData(char *data, qint64 maxlen)
     const qint64 got = m_decoder->read(samples, frames);
     applyGains(samples, got, m_gains);
     m_delivered += got;
+    if (m_decoder->atEnd() && !m_dry) {
+        m_dry = true;
+        Q_EMIT ranDry();
+    }
     return got * 4;
 }
 
