@@ -76,15 +76,21 @@ struct MediaPlayer::Impl
 
 void MediaPlayer::Impl::closeFile()
 {
+    // First, so that an end still queued for this file is dropped even if it were
+    // delivered while the old output is taken down.
+    ++generation;
     tick.stop();
     haltOutput();
-    sink.reset();
+    if (sink) {
+        // The sink's own teardown may run the event loop: never inside our caller's call.
+        sink->disconnect(q);
+        sink.release()->deleteLater();
+    }
     source.reset();
     decoder.close();
     state = State::Closed;
     heldFrame = 0;
     runStart = 0;
-    ++generation;
 }
 
 void MediaPlayer::Impl::setUpOutput()
@@ -321,6 +327,7 @@ bool MediaPlayer::pause()
     case State::Playing:
         d->heldFrame = d->heardFrames();
         d->tick.stop();
+        d->drain.invalidate();  // the wait for the last samples starts over on resuming
         if (!d->silent) {
             d->feeder.stop();
             d->sink->suspend();

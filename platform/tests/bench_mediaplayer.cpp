@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -28,6 +30,7 @@ struct Run
 {
     bool ok = false;
     double cpu = 0;   // user + system seconds
+    double user = 0;
     double wall = 0;
 };
 
@@ -51,7 +54,8 @@ Run runChild(const QStringList &argv)
     if (wait4(pid, &status, 0, &ru) != pid)
         return r;
     r.wall = t.nsecsElapsed() / 1e9;
-    r.cpu = ru.ru_utime.tv_sec + ru.ru_utime.tv_usec / 1e6 + ru.ru_stime.tv_sec + ru.ru_stime.tv_usec / 1e6;
+    r.user = ru.ru_utime.tv_sec + ru.ru_utime.tv_usec / 1e6;
+    r.cpu = r.user + ru.ru_stime.tv_sec + ru.ru_stime.tv_usec / 1e6;
     r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return r;
 }
@@ -82,14 +86,16 @@ QString startSink(const QString &dir)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QLatin1String("--play"))
         return playToEnd(args[2]);
 
     QTemporaryDir dir;
+    QTemporaryDir audioDir;  // the sound server's runtime files, removed after it has stopped
     QString ownSink;
     if (qEnvironmentVariableIsEmpty("PULSE_SERVER")) {
-        ownSink = dir.filePath(QStringLiteral("audio"));
+        ownSink = audioDir.path();
         const QString server = startSink(ownSink);
         if (server.isEmpty()) {
             std::fprintf(stderr, "no sound server could be started\n");
@@ -99,8 +105,12 @@ int main(int argc, char **argv)
         qputenv("XDG_RUNTIME_DIR", ownSink.toLocal8Bit());
     }
     auto stopSink = [&] {
-        if (!ownSink.isEmpty())
-            QProcess::execute(QStringLiteral(KIT_SOURCE_DIR "/scripts/audio-sink.sh"), {QStringLiteral("stop"), ownSink});
+        if (ownSink.isEmpty())
+            return;
+        QProcess::execute(QStringLiteral(KIT_SOURCE_DIR "/scripts/audio-sink.sh"), {QStringLiteral("stop"), ownSink});
+        // The server removes its runtime files as it exits.
+        for (int i = 0; i < 50 && QFile::exists(ownSink + QStringLiteral("/pulse/pid")); ++i)
+            QThread::msleep(100);
     };
 
     // 60 s, 128 kbit/s, stereo.
@@ -147,18 +157,31 @@ int main(int argc, char **argv)
     std::printf("open of a %.1f MB file (%.0f s) to duration known: median %.2f ms, worst %.2f ms (goal < 20 ms)\n",
                 QFileInfo(big).size() / 1e6, duration, openMedian, openMax);
 
-    std::printf("playing %s (60 s, 128 kbit/s stereo) at real speed...\n", qPrintable(minute));
-    const Run ours = runChild({QCoreApplication::applicationFilePath(), QStringLiteral("--play"), minute});
-    const Run theirs = runChild({QStringLiteral("mpg123"), QStringLiteral("-q"), QStringLiteral("-o"), QStringLiteral("pulse"), minute});
-    stopSink();
-    if (!ours.ok || !theirs.ok) {
-        std::fprintf(stderr, "a playback failed (media player %d, mpg123 %d)\n", ours.ok, theirs.ok);
-        return 2;
+    // Alternating runs, so both players meet the same load on this shared machine.
+    constexpr int kRounds = 3;
+    std::printf("playing %s (60 s, 128 kbit/s stereo) at real speed, %d times each...\n", qPrintable(minute), kRounds);
+    std::vector<double> oursCpu;
+    std::vector<double> theirsCpu;
+    for (int i = 0; i < kRounds; ++i) {
+        const Run ours = runChild({QCoreApplication::applicationFilePath(), QStringLiteral("--play"), minute});
+        const Run theirs = runChild({QStringLiteral("mpg123"), QStringLiteral("-q"), QStringLiteral("-o"), QStringLiteral("pulse"), minute});
+        if (!ours.ok || !theirs.ok) {
+            std::fprintf(stderr, "a playback failed (media player %d, mpg123 %d)\n", ours.ok, theirs.ok);
+            stopSink();
+            return 2;
+        }
+        std::printf("  media player %.3f s CPU (%.3f user) over %.1f s; mpg123 %.3f s CPU (%.3f user) over %.1f s\n",
+                    ours.cpu, ours.user, ours.wall, theirs.cpu, theirs.user, theirs.wall);
+        oursCpu.push_back(ours.cpu);
+        theirsCpu.push_back(theirs.cpu);
     }
-    const double ratio = ours.cpu / theirs.cpu;
-    std::printf("media player: %.3f s CPU over %.1f s\n", ours.cpu, ours.wall);
-    std::printf("mpg123:       %.3f s CPU over %.1f s\n", theirs.cpu, theirs.wall);
-    std::printf("ratio %.2f (goal <= 1.5)\n", ratio);
+    stopSink();
+    std::sort(oursCpu.begin(), oursCpu.end());
+    std::sort(theirsCpu.begin(), theirsCpu.end());
+    const double ratio = oursCpu[kRounds / 2] / theirsCpu[kRounds / 2];
+    std::printf("median CPU: media player %.3f s, mpg123 %.3f s: ratio %.2f (goal <= 1.5)\n",
+                oursCpu[kRounds / 2], theirsCpu[kRounds / 2], ratio);
+    std::fflush(stdout);
     const bool good = ratio <= 1.5 && openMedian < 20.0;
     std::printf("%s\n", good ? "PASS" : "FAIL");
     return good ? 0 : 1;
