@@ -241,7 +241,7 @@ void frmList::playSelected()
     m_main.Text6->setText(i >= 0 ? List1->item(i)->text() : QString());
     const int j = List2->currentRow();
     m_main.Text1->setText(j >= 0 ? List2->item(j)->text() : QString());
-    m_main.MediaPlayer1->setFileName(m_main.Text1->text());
+    m_main.setPlayerFile(m_main.Text1->text());
     if (m_main.Text1->text().isEmpty())
         return;
     m_main.MediaPlayer1->play();

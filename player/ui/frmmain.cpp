@@ -78,6 +78,10 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
 frmMain::~frmMain()
 {
     m_closing = true;
+    Timer1->stop();
+    Timer2->stop();
+    m_playerBusy = true;
+    delete MediaPlayer1;
     delete m_list;
     delete m_form1;
 }

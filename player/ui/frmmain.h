@@ -51,6 +51,10 @@ public:
     void showEqualizer();
     void endMe();
 
+    // Hands a name to the media player. Opening a file may run pending events while the old
+    // output closes; the position display keeps out of the player meanwhile.
+    bool setPlayerFile(const QString &path);
+
     // Transport commands.
     void play();
     void pause();
@@ -127,6 +131,7 @@ private:
     QImage m_background;
     double m_titleLeft = 0;
     bool m_closing = false;
+    bool m_playerBusy = false;
 };
 
 } // namespace mp3

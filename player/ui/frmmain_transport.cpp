@@ -57,10 +57,18 @@ void frmMain::setSliderMaxFromDuration()
     Slider1->setMaximum(int(kit::roundHalfEven(d)));
 }
 
+bool frmMain::setPlayerFile(const QString &path)
+{
+    m_playerBusy = true;
+    const bool ok = MediaPlayer1->setFileName(path);
+    m_playerBusy = false;
+    return ok;
+}
+
 void frmMain::play()
 {
     Text1->setText(selectedPath());
-    MediaPlayer1->setFileName(Text1->text());
+    setPlayerFile(Text1->text());
     if (Text1->text().isEmpty())
         return;
     MediaPlayer1->play();
@@ -86,7 +94,7 @@ void frmMain::next()
     const int k = OptRND->isChecked() ? m_picker.pick(count) : nextIndex(count, selectedIndex());
     if (k >= 0)
         selectEntry(k);
-    MediaPlayer1->setFileName(count > 0 ? selectedPath() : QString());
+    setPlayerFile(count > 0 ? selectedPath() : QString());
     setSliderMaxFromDuration();
 }
 
@@ -96,7 +104,7 @@ void frmMain::previous()
     if (k < 0)
         return;
     selectEntry(k);
-    MediaPlayer1->setFileName(selectedPath());
+    setPlayerFile(selectedPath());
     setSliderMaxFromDuration();
 }
 
@@ -137,7 +145,7 @@ void frmMain::endOfTrack()
         }
         selectEntry(k);
         const QString path = selectedPath();
-        MediaPlayer1->setFileName(path);
+        setPlayerFile(path);
         if (path.isEmpty()) {
             kit::msgBox(this, QStringLiteral("No file to play"), QMessageBox::Ok,
                         kit::MsgIcon::None, QStringLiteral("Error"));
@@ -154,12 +162,14 @@ void frmMain::endOfTrack()
     if (!step.start)
         return;
     Text1->setText(selectedPath());
-    MediaPlayer1->setFileName(Text1->text());
+    setPlayerFile(Text1->text());
     setSliderMaxFromDuration();
 }
 
 void frmMain::positionTick()
 {
+    if (m_playerBusy)
+        return;
     const PositionTick tick = mp3::positionTick(MediaPlayer1->position(), Slider1->maximum());
     if (!tick.slider)
         return;
