@@ -225,8 +225,11 @@ void frmMain::buildControls()
     Label4->setFont(kitFont(QStringLiteral("Sans"), 8.25, true));
     setForeColour(Label4, 0x808080);
 
-    // Presses on these start a drag; the QLineEdit takes presses itself, so it is watched.
-    Text2->installEventFilter(this);
+    // Presses on these labels start a drag and moves over them dock the other windows.
+    for (QWidget *w : std::initializer_list<QWidget *>{Label1, Label2, Label5, lblTime, Text2, Text6}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
     HScroll1->installEventFilter(this);
     HScroll2->installEventFilter(this);
     Label3->installEventFilter(this);
@@ -329,9 +332,20 @@ void frmMain::mouseMoveEvent(QMouseEvent *e)
 
 bool frmMain::eventFilter(QObject *watched, QEvent *e)
 {
-    if (watched == Text2 && e->type() == QEvent::MouseButtonPress) {
-        pressOn(Text2, static_cast<QMouseEvent *>(e));
-    } else if ((watched == Label3 || watched == Label4)
+    auto *source = qobject_cast<QWidget *>(watched);
+    if (source != this && isDockingSource(source)) {
+        if (e->type() == QEvent::MouseButtonPress) {
+            pressOn(source, static_cast<QMouseEvent *>(e));
+            return source != Text2;   // the text box still takes its press
+        }
+        if (e->type() == QEvent::MouseMove) {
+            if (!Module1::isDragging())
+                dock();
+            return source != Text2;
+        }
+        return QWidget::eventFilter(watched, e);
+    }
+    if ((watched == Label3 || watched == Label4)
                && e->type() == QEvent::MouseButtonRelease) {
         auto *me = static_cast<QMouseEvent *>(e);
         auto *label = static_cast<QWidget *>(watched);
