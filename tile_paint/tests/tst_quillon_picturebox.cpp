@@ -256,4 +256,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TstPictureBox)
-#include "tst_picturebox.moc"
+#include "tst_quillon_picturebox.moc"

@@ -332,4 +332,4 @@ private:
 };
 
 QTEST_MAIN(TstFrmMain)
-#include "tst_frmmain.moc"
+#include "tst_quillon_frmmain.moc"

@@ -116,4 +116,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TstPictureLoader)
-#include "tst_pictureloader.moc"
+#include "tst_quillon_pictureloader.moc"

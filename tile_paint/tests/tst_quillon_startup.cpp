@@ -153,4 +153,4 @@ private:
 };
 
 QTEST_MAIN(TstStartup)
-#include "tst_startup.moc"
+#include "tst_quillon_startup.moc"
