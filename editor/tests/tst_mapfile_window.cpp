@@ -105,6 +105,10 @@ private Q_SLOTS:
         QCOMPARE(e.w->List1->currentRow(), 1);
         QCOMPARE(e.w->lstNPCs->currentRow(), 0);
         QCOMPARE(e.w->lstSigns->currentRow(), 1);
+        QVERIFY(e.w->Shape3->isVisible());
+        QCOMPARE(e.w->Shape3->geometry(), QRect(608, 0, 32, 32));
+        QVERIFY(e.w->Shape5->isVisible());
+        QCOMPARE(e.w->Shape5->geometry(), QRect(0, 0, 32, 32));
 
         QTest::mouseClick(e.find<QPushButton>("Command6"), Qt::LeftButton);
         QCOMPARE(e.paintedCells(), 0);

@@ -98,6 +98,8 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
     connect(Command16, &QPushButton::clicked, this, &frmMain::toggleGridLines);
     connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
     connectMapCommands();
+    setupWarps();
+    setupNpcsAndSigns();
 
     startUp();
 }

@@ -8,10 +8,12 @@
 #include <QImage>
 #include <QList>
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -144,6 +146,14 @@ public:
     // Starting the other editors (frmmain_addins.cpp); false when it failed (and was reported).
     bool startAddIn(const QString &folder, const QString &program);
 
+    // Highlights the cell of the selected warp (Shape3) or sign (Shape5) line; an unreadable
+    // line is reported. False when nothing was highlighted.
+    bool warpHighlight();
+    bool signHighlight();
+    // An NPC picture from the images folder; a null image, with the reason, when the name
+    // is not a bare file name there or the file cannot be read as a picture.
+    QImage loadNpcPicture(const QString &name, QString *error) const;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -168,6 +178,26 @@ private:
     // The right-button tools; false when the press ends here.
     bool rightPress();
     void dragPaint();
+
+    // Warps.
+    void setupWarps();
+    void warpAnchor();
+    void warpResize(int column, int row);
+    void warpRelease();
+    void warpEdit();
+    void deleteSelectedWarp();
+    void clearAllWarps();
+    // The 1-based cell named by a list line's first two fields.
+    static std::optional<QPoint> listLineCell(const QString &line);
+
+    // NPCs and signs.
+    void setupNpcsAndSigns();
+    void npcAnchor();
+    void npcResize(const QPointF &pos);
+    void npcRelease();
+    void deleteNpc();
+    void placeSign();
+    void deleteSelectedSign();
 
     kit::KitPaths m_paths;
     QWidget *m_canvasHolder = nullptr;

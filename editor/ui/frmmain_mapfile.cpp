@@ -32,14 +32,13 @@ QStringList entries(const QListWidget *list)
     return out;
 }
 
-// Selects the last entry as a click on it would.
-void selectLast(QListWidget *list)
+// Selects the last entry; gives back whether there was one.
+bool selectLast(QListWidget *list)
 {
     if (list->count() == 0)
-        return;
-    QListWidgetItem *item = list->item(list->count() - 1);
-    list->setCurrentItem(item);
-    Q_EMIT list->itemClicked(item);
+        return false;
+    list->setCurrentRow(list->count() - 1);
+    return true;
 }
 
 } // namespace
@@ -123,9 +122,12 @@ void frmMain::saveMap()
         return;
     }
     lblMap->setText(name);
-    selectLast(List1);
+    // The last entry of each list ends up selected, with the highlight a click on it gives.
+    if (selectLast(List1))
+        warpHighlight();
     selectLast(lstNPCs);
-    selectLast(lstSigns);
+    if (selectLast(lstSigns))
+        signHighlight();
 }
 
 void frmMain::newMap()
