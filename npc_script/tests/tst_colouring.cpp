@@ -116,7 +116,9 @@ private Q_SLOTS:
         c.setPosition(0);
         c.setPosition(4, QTextCursor::KeepAnchor);
         box->setTextCursor(c);
-        box->setTextColor(Qt::green);
+        QTextCharFormat green;
+        green.setForeground(QColor(Qt::green));
+        box->mergeCurrentCharFormat(green);
         QCOMPARE(colourCodes(box), QStringLiteral("????kkkkkk"));
         QVERIFY(box->textCursor().hasSelection());
         QCOMPARE(box->textCursor().selectionStart(), 0);

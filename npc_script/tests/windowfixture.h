@@ -49,7 +49,7 @@ struct Window
 
 // One letter per character of the box: B blue, R red, D dark red, k black or no colour,
 // ? anything else, | a line break.
-inline QString colourCodes(const QTextEdit *box)
+inline QString colourCodes(const QPlainTextEdit *box)
 {
     QString codes;
     const QTextDocument *doc = box->document();
@@ -74,7 +74,7 @@ inline QString colourCodes(const QTextEdit *box)
     return codes;
 }
 
-inline bool caretAtEnd(const QTextEdit *box)
+inline bool caretAtEnd(const QPlainTextEdit *box)
 {
     const QTextCursor c = box->textCursor();
     return !c.hasSelection() && c.atEnd();

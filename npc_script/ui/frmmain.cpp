@@ -217,8 +217,8 @@ void frmMain::saveScript()
         kit::errorBox(this, saved.error);
         return;
     }
-    // The box gets its script back fresh, coloured anew, the caret at its end.
-    txtScript->setScriptText(script);
+    // The box shows its script as freshly set: coloured anew, the caret at its end.
+    txtScript->colourAfresh();
     if (!saved.ok)
         kit::errorBox(this, saved.error);
 }

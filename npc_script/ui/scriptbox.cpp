@@ -10,14 +10,14 @@
 namespace npc {
 
 ScriptBox::ScriptBox(QWidget *parent)
-    : QTextEdit(parent)
+    : QPlainTextEdit(parent)
 {
     // Black on white whatever the desktop's theme: black is the colour of plain script text.
     QPalette pal = palette();
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Text, Qt::black);
     setPalette(pal);
-    connect(this, &QTextEdit::textChanged, this, &ScriptBox::onTextChanged);
+    connect(this, &QPlainTextEdit::textChanged, this, &ScriptBox::onTextChanged);
 }
 
 QString ScriptBox::scriptText() const
@@ -69,23 +69,84 @@ bool ScriptBox::hasColour(qsizetype position, qsizetype length, const QColor &co
     return true;
 }
 
+void ScriptBox::colourAfresh()
+{
+    // Ranges first: changing a format merges and splits the fragments being walked.
+    const QColor black(Qt::black);
+    std::vector<std::pair<int, int>> coloured;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QBrush b = f.charFormat().foreground();
+            if (b.style() != Qt::NoBrush && b.color() != black)
+                coloured.emplace_back(f.position(), f.position() + f.length());
+        }
+    }
+    if (!coloured.empty()) {
+        m_busy = true;
+        QTextCursor cursor(document());
+        cursor.beginEditBlock();
+        QTextCharFormat format;
+        format.setForeground(black);
+        for (const auto &[from, to] : coloured) {
+            cursor.setPosition(from);
+            cursor.setPosition(to, QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(format);
+        }
+        cursor.endEditBlock();
+        m_busy = false;
+    }
+    colourKeywords();
+}
+
 void ScriptBox::colourKeywords()
 {
     m_busy = true;
     const QString text = document()->toRawText();
     m_lastText = text;
+
+    // Colouring the keywords one after the other, a later one over an earlier one (Me over
+    // the "me" of Name), ends with these pieces; only pieces whose colour differs from the
+    // box's are set, so an unchanged first occurrence costs no layout.
+    struct Piece
+    {
+        qsizetype from, to;
+        uint32_t colour;
+    };
+    const std::vector<KeywordHit> hits = findFirstKeywords(text);
+    std::vector<Piece> pieces;
+    for (size_t i = 0; i < hits.size(); ++i) {
+        std::vector<Piece> parts{{hits[i].position, hits[i].position + hits[i].length, hits[i].colour}};
+        for (size_t j = i + 1; j < hits.size(); ++j) {
+            const qsizetype a = hits[j].position, b = a + hits[j].length;
+            std::vector<Piece> left;
+            for (const Piece &p : parts) {
+                if (b <= p.from || a >= p.to) {
+                    left.push_back(p);
+                    continue;
+                }
+                if (p.from < a)
+                    left.push_back({p.from, a, p.colour});
+                if (b < p.to)
+                    left.push_back({b, p.to, p.colour});
+            }
+            parts = std::move(left);
+        }
+        pieces.insert(pieces.end(), parts.begin(), parts.end());
+    }
+
     QTextCursor cursor(document());
     bool editing = false;
-    for (const KeywordHit &hit : findFirstKeywords(text)) {
-        const QColor colour = kit::colourFromBgr(hit.colour);
-        if (hasColour(hit.position, hit.length, colour))
-            continue;   // nothing to change: spares the layout and the undo history
+    for (const Piece &p : pieces) {
+        const QColor colour = kit::colourFromBgr(p.colour);
+        if (hasColour(p.from, p.to - p.from, colour))
+            continue;
         if (!editing) {
             cursor.beginEditBlock();
             editing = true;
         }
-        cursor.setPosition(int(hit.position));
-        cursor.setPosition(int(hit.position + hit.length), QTextCursor::KeepAnchor);
+        cursor.setPosition(int(p.from));
+        cursor.setPosition(int(p.to), QTextCursor::KeepAnchor);
         QTextCharFormat format;
         format.setForeground(colour);
         cursor.mergeCharFormat(format);
@@ -96,7 +157,9 @@ void ScriptBox::colourKeywords()
     QTextCursor end = textCursor();
     end.movePosition(QTextCursor::End);
     setTextCursor(end);
-    setTextColor(Qt::black);
+    QTextCharFormat black;
+    black.setForeground(QColor(Qt::black));
+    mergeCurrentCharFormat(black);
     m_busy = false;
 }
 

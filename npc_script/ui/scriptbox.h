@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QTextEdit>
+#include <QPlainTextEdit>
 
 namespace npc {
 
-// The script box: a rich text box that colours the first occurrence of every keyword each
-// time its text changes, whoever changed it.
-class ScriptBox : public QTextEdit
+// The script box: a text box with coloured characters that colours the first occurrence of
+// every keyword each time its text changes, whoever changed it. Built on the plain-text
+// editor, whose layout stays fast on long scripts; colours are character formats all the same.
+class ScriptBox : public QPlainTextEdit
 {
     Q_OBJECT
 public:
@@ -20,6 +21,9 @@ public:
     // Colours the first occurrence of each keyword, then puts the caret at the end with
     // black as the colour for what is typed next.
     void colourKeywords();
+    // Colours the text as if it had just been set: colours that earlier changes gave are
+    // dropped. Cheaper than setting a long text anew.
+    void colourAfresh();
 
 private:
     void onTextChanged();

@@ -340,6 +340,16 @@ RtfReadResult Reader::run()
     m_text.reserve(std::min<qsizetype>(m_data.size(), qsizetype(1) << 24));
 
     while (!m_done) {
+        // The common case first: a \'hh escape of document text.
+        if (m_pos + 3 < m_data.size() && m_data[m_pos] == '\\' && m_data[m_pos + 1] == '\'') {
+            const int hi = hexValue(m_data[m_pos + 2]);
+            const int lo = hexValue(m_data[m_pos + 3]);
+            if (hi >= 0 && lo >= 0) {
+                m_pos += 4;
+                emitChar(cp1252::toUnicode(static_cast<unsigned char>(hi * 16 + lo)));
+                continue;
+            }
+        }
         if (m_pos >= m_data.size()) {
             m_error = QStringLiteral("the file ends before the document is closed (%1 group(s) open)")
                           .arg(m_groups.size() - 1);

@@ -1,45 +1,14 @@
 #include "rtfwriter.h"
 #include "rtfcodepage.h"
 
+#include <cstring>
+
 namespace kit {
 
 namespace {
 
-// Keeps the file's lines short; a line break between tokens is ignored by readers.
-class Output
-{
-public:
-    explicit Output(qsizetype reserve) { m_bytes.reserve(reserve); }
-
-    void token(const char *t, qsizetype n)
-    {
-        if (m_lineLength > 200) {
-            m_bytes.append("\r\n", 2);
-            m_lineLength = 0;
-        }
-        m_bytes.append(t, n);
-        m_lineLength += n;
-    }
-    void token(const QByteArray &t) { token(t.constData(), t.size()); }
-    void newLine()
-    {
-        m_bytes.append("\r\n", 2);
-        m_lineLength = 0;
-    }
-    QByteArray take() { return std::move(m_bytes); }
-
-private:
-    QByteArray m_bytes;
-    qsizetype m_lineLength = 0;
-};
-
 constexpr char Hex[] = "0123456789abcdef";
-
-void hexEscape(Output &out, unsigned char code)
-{
-    const char t[4] = {'\\', '\'', Hex[code >> 4], Hex[code & 15]};
-    out.token(t, 4);
-}
+constexpr qsizetype MaxLine = 200;   // a line break between tokens is ignored by readers
 
 QByteArray fontNameBytes(const QString &name)
 {
@@ -58,38 +27,59 @@ QByteArray fontNameBytes(const QString &name)
 
 QByteArray writeRtf(QStringView text, const RtfWriteOptions &options)
 {
-    Output out(text.size() * 4 + 256);
-    out.token("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fnil\\fcharset0 " +
-              fontNameBytes(options.fontName) + ";}}");
-    out.newLine();
-    out.token("\\pard\\plain\\f0\\fs" + QByteArray::number(options.fontHalfPoints) + ' ');
+    const QByteArray head = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fnil\\fcharset0 " +
+                            fontNameBytes(options.fontName) + ";}}\r\n\\pard\\plain\\f0\\fs" +
+                            QByteArray::number(options.fontHalfPoints) + ' ';
+    // At most 9 bytes a character ("\u-32768?"), and a line break every MaxLine bytes.
+    QByteArray out(head.size() + text.size() * 9 + text.size() * 9 / MaxLine * 2 + 16, Qt::Uninitialized);
+    char *const begin = out.data();
+    char *p = begin;
+    std::memcpy(p, head.constData(), head.size());
+    p += head.size();
+    char *lineStart = p;
+    const auto newLine = [&] {
+        *p++ = '\r';
+        *p++ = '\n';
+        lineStart = p;
+    };
 
     for (qsizetype i = 0; i < text.size(); ++i) {
+        if (p - lineStart > MaxLine)
+            newLine();
         const char16_t u = text[i].unicode();
-        if (u == '\r' || u == '\n') {
+        if (u >= 0x20 && u < 0x7F) {
+            if (u == '\\' || u == '{' || u == '}')
+                *p++ = '\\';
+            *p++ = static_cast<char>(u);
+        } else if (u == '\r' || u == '\n') {
             if (u == '\r' && i + 1 < text.size() && text[i + 1] == u'\n')
                 ++i;
-            out.token("\\par", 4);
-            out.newLine();
+            std::memcpy(p, "\\par", 4);
+            p += 4;
+            newLine();
         } else if (u == '\t') {
-            out.token("\\tab ", 5);
-        } else if (u == '\\' || u == '{' || u == '}') {
-            const char t[2] = {'\\', static_cast<char>(u)};
-            out.token(t, 2);
-        } else if (u >= 0x20 && u < 0x7F) {
-            const char c = static_cast<char>(u);
-            out.token(&c, 1);
+            std::memcpy(p, "\\tab ", 5);
+            p += 5;
         } else if (const auto code = cp1252::fromUnicode(u)) {
-            hexEscape(out, *code);
+            p[0] = '\\';
+            p[1] = '\'';
+            p[2] = Hex[*code >> 4];
+            p[3] = Hex[*code & 15];
+            p += 4;
         } else {
             // \uN takes a signed 16-bit number.
-            out.token("\\u" + QByteArray::number(static_cast<int16_t>(u)) + '?');
+            const QByteArray n = QByteArray::number(static_cast<int16_t>(u));
+            *p++ = '\\';
+            *p++ = 'u';
+            std::memcpy(p, n.constData(), n.size());
+            p += n.size();
+            *p++ = '?';
         }
     }
-    out.token("\\par", 4);
-    out.newLine();
-    out.token("}", 1);
-    return out.take();
+    std::memcpy(p, "\\par\r\n}", 7);
+    p += 7;
+    out.truncate(p - begin);
+    return out;
 }
 
 } // namespace kit
