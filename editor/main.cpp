@@ -1,14 +1,19 @@
+#include "ui/frmmain.h"
+
+#include "core/kitpaths.h"
 #include "ui/dialogs.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <QScreen>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     kit::setProgramTitle(QStringLiteral("Tarrow"));
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Map Editor"));
-    w.show();
+    tarrow::frmMain w(kit::KitPaths::forApplication());
+    // Without a window manager a maximized window would keep its own size.
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        w.setGeometry(screen->availableGeometry());
+    w.showMaximized();
     return app.exec();
 }

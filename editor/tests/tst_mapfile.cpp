@@ -1,0 +1,432 @@
+#include "core/mapfile.h"
+#include "core/textdata.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace tarrow;
+
+namespace {
+
+QString fixture(const QString &name)
+{
+    return QStringLiteral(KIT_TEST_DATA "/maps/") + name;
+}
+
+MapResult<LoadedMap> readFixture(const QString &name)
+{
+    QString error;
+    const auto lines = kit::readTextFile(fixture(name), &error);
+    if (!lines)
+        qFatal("fixture %s: %s", qPrintable(name), qPrintable(error));
+    return readMapLines(*lines, name);
+}
+
+// The code the fixtures use for most cells.
+QString plainCode(int column, int row)
+{
+    return QString::number(1 + (column + row) % 31);
+}
+
+// A full map of the editor's kind with some of everything.
+MapDocument sampleDocument()
+{
+    MapDocument d;
+    d.title = QStringLiteral("Harbour, east side");
+    d.music = QString();
+    for (int i = 0; i < MapDocument::Cells; ++i)
+        d.cells[i] = QString::number(1 + i % 31);
+    d.warps = QStringList{"3,5,Cave.map,10,12", "20,1,Next.map,1,1", "1,1,Odd map.map,east,3"};
+    d.npcs = QStringList{"guard,guard.npc,guard.gif,3,2,32,32", "Bob,bob.npc,bob.png,1,1,58.5,68"};
+    d.signs = QStringList{"4,7,Welcome, stranger", "1,2,  kept as typed  "};
+    return d;
+}
+
+QStringList sampleLines()
+{
+    return kit::splitLines(kit::decodeText(mapFileBytes(sampleDocument())));
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+} // namespace
+
+class TstMapFile : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void writesTheFormat()
+    {
+        const QByteArray bytes = mapFileBytes(sampleDocument());
+        const QList<QByteArray> lines = bytes.split('\n');
+        QCOMPARE(lines[0], QByteArray("20\r"));
+        QCOMPARE(lines[1], QByteArray("14\r"));
+        QCOMPARE(lines[2], QByteArray("\"Harbour, east side\"\r"));
+        QCOMPARE(lines[3], QByteArray("\r"));
+        QVERIFY(lines[4].startsWith(" 1,2,3,4,5,"));
+        QVERIFY(lines[4].endsWith(",19,20\r"));
+        QCOMPARE(lines[18], QByteArray("*WARP*\r"));
+        QCOMPARE(lines[22], QByteArray("*NPC*\r"));
+        QCOMPARE(lines[25], QByteArray("*SIGNS*\r"));
+        QCOMPARE(lines[27], QByteArray("1,2,  kept as typed  \r"));
+        QVERIFY(bytes.endsWith("kept as typed  \r\n"));
+    }
+
+    void roundTripsByteForByte()
+    {
+        const MapDocument doc = sampleDocument();
+        QCOMPARE(whyNotReadBack(doc), QString());
+        const QByteArray bytes = mapFileBytes(doc);
+        const auto back = readMapLines(kit::splitLines(kit::decodeText(bytes)), "sample.map");
+        QVERIFY2(back.ok(), qPrintable(back.error.message()));
+        QCOMPARE(back.value->document, doc);
+        QCOMPARE(mapFileBytes(back.value->document), bytes);
+        QCOMPARE(back.value->mapName, QString("Odd map.map"));
+        QCOMPARE(back.value->npcs.size(), 2);
+        QCOMPARE(back.value->npcs[1].line.height, 58.5);
+        QCOMPARE(back.value->npcs[1].line.width, 68.0);
+    }
+
+    void readsHandWrittenMaps_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("music");
+        QTest::addColumn<QStringList>("warps");
+        QTest::addColumn<QStringList>("signs");
+        QTest::addColumn<QString>("mapName");
+        QTest::newRow("warp numbers rewritten, title with commas, empty music")
+            << "warps.map" << "North, the cold, end" << ""
+            << QStringList{"3,5,Cave.map,10,12", "1,2,Town.map,east,4"} << QStringList{} << "Town.map";
+        QTest::newRow("blanks after commas, trailing commas, sign commas")
+            << "spaced-rows.map" << "Spaced" << "town.mid" << QStringList{}
+            << QStringList{"4,7,Welcome, stranger", "1,1,  blanks kept, here  "} << "";
+        QTest::newRow("ends right after the signs marker, LF ends")
+            << "ends-at-signs.map" << "LF file" << "song.mp3" << QStringList{} << QStringList{} << "";
+        QTest::newRow("Windows-1252 file from an older kit")
+            << "cp1252.map" << QStringView(u"Caf\u00e9 \u20ac").toString() << QStringView(u"m\u00fasica.mid").toString()
+            << QStringList{} << QStringList{QStringView(u"2,2,\u201cHi\u201d").toString()} << "";
+    }
+    void readsHandWrittenMaps()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, title);
+        QFETCH(QString, music);
+        QFETCH(QStringList, warps);
+        QFETCH(QStringList, signs);
+        QFETCH(QString, mapName);
+        const auto r = readFixture(file);
+        QVERIFY2(r.ok(), qPrintable(r.error.message()));
+        const MapDocument &d = r.value->document;
+        QCOMPARE(d.title, title);
+        QCOMPARE(d.music, music);
+        QCOMPARE(d.warps, warps);
+        QCOMPARE(d.signs, signs);
+        QCOMPARE(r.value->mapName, mapName);
+        QCOMPARE(r.value->mapWidth, int16_t(20));
+        QCOMPARE(r.value->mapHeight, int16_t(14));
+        for (int row = 0; row < MapDocument::Rows; ++row)
+            for (int c = 0; c < MapDocument::Columns; ++c)
+                QCOMPARE(d.cells[c + row * 20], plainCode(c, row));
+        // 280 codes, then the one comma the warp marker adds.
+        QStringList codes;
+        for (const QString &c : d.cells)
+            codes.append(c);
+        QCOMPARE(r.value->totalMapData, codes.join(u',') + u',');
+    }
+
+    void leavesMissingCellsEmpty()
+    {
+        const auto r = readFixture("short.map");
+        QVERIFY2(r.ok(), qPrintable(r.error.message()));
+        const MapDocument &d = r.value->document;
+        QCOMPARE(d.cells[19], QString("2"));
+        QCOMPARE(d.cells[20 + 4], QString("3"));
+        QCOMPARE(d.cells[20 + 5], QString());
+        QCOMPARE(d.cells[279], QString());
+        QCOMPARE(r.value->rowData, (QStringList{"2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2", "3,3,3,3,3", ""}));
+        QVERIFY(!whyNotReadBack(d).isEmpty());
+    }
+
+    void buildsTotalMapDataFromCodes()
+    {
+        // A hand-written trailing comma or leading zero changes nothing in the joined codes.
+        QStringList lines = sampleLines();
+        const auto plain = readMapLines(lines, "a.map");
+        lines[4] = lines[4] + u',';
+        lines[5] = lines[5].replace(QStringLiteral(",2"), QStringLiteral(",02"));
+        const auto hand = readMapLines(lines, "b.map");
+        QVERIFY(plain.ok() && hand.ok());
+        QCOMPARE(hand.value->totalMapData, plain.value->totalMapData);
+        QCOMPARE(hand.value->document.cells, plain.value->document.cells);
+        // Without a warp marker the rows end at the file's end, with no comma after them.
+        const QStringList noMarker = sampleLines().mid(0, 18);
+        const auto r = readMapLines(noMarker, "c.map");
+        QVERIFY(r.ok());
+        QVERIFY(!r.value->totalMapData.endsWith(u','));
+        QCOMPARE(r.value->totalMapData.count(u','), 279);
+        QVERIFY(r.value->document.warps.isEmpty());
+    }
+
+    void readsTheHeaderWidth()
+    {
+        const auto r = readFixture("narrow.map");
+        QVERIFY(r.ok());
+        QCOMPARE(r.value->mapWidth, int16_t(10));
+        QCOMPARE(r.value->document.width, QString("10"));
+    }
+
+    void refusesBrokenMaps_data()
+    {
+        // Each case changes one line of a good map (index from 0); an empty replacement list
+        // cuts the file there.
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("replacement");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("what");
+        const QString row20 = QStringLiteral(" 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20");
+        QTest::newRow("width not a number") << 0 << QStringList{"wide"} << 1 << "width";
+        QTest::newRow("height past 16 bits") << 1 << QStringList{"40000"} << 2 << "height";
+        QTest::newRow("ends before the title") << 2 << QStringList{} << 3 << "title";
+        QTest::newRow("ends before the music") << 3 << QStringList{} << 4 << "music";
+        QTest::newRow("empty field inside a row") << 4 << QStringList{" 1,,2"} << 5 << "empty field";
+        QTest::newRow("leading comma") << 4 << QStringList{" ,1,2"} << 5 << "empty field";
+        QTest::newRow("code 0") << 6 << QStringList{" 1,0,2"} << 7 << "tile code 0";
+        QTest::newRow("code 32") << 6 << QStringList{" 32"} << 7 << "tile code 32";
+        QTest::newRow("huge code") << 6 << QStringList{" 99999999999999999999"} << 7 << "tile code";
+        QTest::newRow("21 codes") << 7 << QStringList{row20 + ",1"} << 8 << "more than 20";
+        QTest::newRow("15th row") << 17 << QStringList{row20, row20} << 19 << "more than 14";
+        QTest::newRow("row too long") << 8 << QStringList{QString(40000, u' ') + "1"} << 9 << "longer";
+        QTest::newRow("warp Y letters") << 19 << QStringList{"3,y,Cave.map,10,12"} << 20 << "row Y";
+        QTest::newRow("warp Y fraction") << 19 << QStringList{"3,5.5,Cave.map,10,12"} << 20 << "row Y";
+        QTest::newRow("warp DY past 16 bits") << 19 << QStringList{"3,5,Cave.map,10,99999"} << 20 << "destination row";
+        QTest::newRow("file ends inside a warp") << 19 << QStringList{"3,5,Cave.map"} << 21 << "inside the warp";
+        QTest::newRow("NPC X not a number") << 23 << QStringList{"g,g.npc,g.gif,x,2,32,32"} << 24 << "X";
+        QTest::newRow("NPC line too short") << 23 << QStringList{"g,g.npc,g.gif,3"} << 24 << "Y";
+        QTest::newRow("blank NPC line") << 23 << QStringList{""} << 24 << "script file name";
+        QTest::newRow("NPC negative width") << 23 << QStringList{"g,g.npc,g.gif,3,2,32,-5"} << 24 << "Width";
+        QTest::newRow("NPC far off the map") << 23 << QStringList{"g,g.npc,g.gif,3e9,2,32,32"} << 24 << "too far";
+        QTest::newRow("NPC picture with a folder") << 23 << QStringList{"g,g.npc,../../etc/x.gif,3,2,32,32"} << 24 << "not a file name";
+        QTest::newRow("NPC picture absolute") << 23 << QStringList{"g,g.npc,/etc/passwd,3,2,32,32"} << 24 << "not a file name";
+        QTest::newRow("NPC picture dot dot") << 23 << QStringList{"g,g.npc,..,3,2,32,32"} << 24 << "not a file name";
+    }
+    void refusesBrokenMaps()
+    {
+        QFETCH(int, index);
+        QFETCH(QStringList, replacement);
+        QFETCH(int, line);
+        QFETCH(QString, what);
+        QStringList lines = sampleLines();
+        QCOMPARE(lines[19], QString("3,5,Cave.map,10,12"));
+        QCOMPARE(lines[23], QString("guard,guard.npc,guard.gif,3,2,32,32"));
+        if (replacement.isEmpty()) {
+            lines = lines.mid(0, index);
+        } else {
+            lines.removeAt(index);
+            for (qsizetype i = replacement.size(); i-- > 0;)
+                lines.insert(index, replacement[i]);
+            if (what == "inside the warp")
+                lines = lines.mid(0, index + 1);
+        }
+        const auto r = readMapLines(lines, "broken.map");
+        QVERIFY(!r.ok());
+        QCOMPARE(r.error.line, line);
+        QVERIFY2(r.error.what.contains(what), qPrintable(r.error.what));
+        const QString msg = r.error.message();
+        QVERIFY2(msg.contains("broken.map") && msg.contains(QStringLiteral("line %1").arg(line)), qPrintable(msg));
+    }
+
+    void loadsPicturesFromImagesOnly()
+    {
+        QTemporaryDir kit;
+        QDir root(kit.path());
+        QVERIFY(root.mkdir("Maps") && root.mkdir("Images"));
+        const QString maps = root.filePath("Maps"), images = root.filePath("Images");
+        QImage red(8, 6, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(images + "/guard.png"));
+        QVERIFY(red.scaled(4, 4).save(images + "/Bob.png"));   // named BOB.PNG in the map
+        QVERIFY(QFile::copy(fixture("npcs.map"), maps + "/npcs.map"));
+
+        auto r = loadMapFile(maps, images, "npcs.map");
+        QVERIFY2(r.ok(), qPrintable(r.error.message()));
+        QCOMPARE(r.value->npcs.size(), 2);
+        QCOMPARE(r.value->npcs[0].image.size(), QSize(8, 6));
+        QCOMPARE(r.value->npcs[1].image.size(), QSize(4, 4));
+        QCOMPARE(QFileInfo(r.value->npcs[1].picturePath).fileName(), QString("Bob.png"));
+        QCOMPARE(r.value->document.signs, QStringList{"5,5,Hello"});
+
+        // The exact name wins over one in other letter case.
+        QVERIFY(red.scaled(2, 2).save(images + "/BOB.PNG"));
+        r = loadMapFile(maps, images, "npcs.map");
+        QVERIFY(r.ok());
+        QCOMPARE(r.value->npcs[1].image.size(), QSize(2, 2));
+
+        // A picture that is not there, or is not a picture, fails the load at its line.
+        QVERIFY(QFile::remove(images + "/guard.png"));
+        r = loadMapFile(maps, images, "npcs.map");
+        QVERIFY(!r.ok());
+        QCOMPARE(r.error.line, 21);
+        writeFile(images + "/guard.png", "not a picture");
+        r = loadMapFile(maps, images, "npcs.map");
+        QVERIFY(!r.ok());
+        QCOMPARE(r.error.line, 21);
+        QVERIFY(r.error.message().contains("guard.png"));
+    }
+
+    void refusesMissingAndOversizedFiles()
+    {
+        QTemporaryDir dir;
+        auto r = loadMapFile(dir.path(), dir.path(), "none.map");
+        QVERIFY(!r.ok());
+        QVERIFY(r.error.message().contains("none.map"));
+        writeFile(dir.filePath("big.map"), QByteArray(MapFileLimit + 1, '1'));
+        r = loadMapFile(dir.path(), dir.path(), "big.map");
+        QVERIFY(!r.ok());
+        QVERIFY(r.error.message().contains("larger"));
+    }
+
+    void survivesTruncatedInput()
+    {
+        // Every prefix of a good file either loads or is refused; none may crash.
+        const QByteArray bytes = mapFileBytes(sampleDocument());
+        int loaded = 0;
+        for (qsizetype n = 0; n <= bytes.size(); ++n) {
+            const auto r = readMapLines(kit::splitLines(kit::decodeText(bytes.left(n))), "cut.map");
+            if (r.ok())
+                ++loaded;
+            else
+                QVERIFY(r.error.line >= 1);
+        }
+        QVERIFY(loaded > 0);
+    }
+
+    void survivesGarbage()
+    {
+        QRandomGenerator gen(1234);
+        const QByteArray alphabet(",\"0123456789 *WARPNCSIG\r\n\xE9\x80-.e");
+        for (int round = 0; round < 300; ++round) {
+            QByteArray junk;
+            const int size = int(gen.bounded(4000));
+            for (int i = 0; i < size; ++i)
+                junk.append(round % 2 ? char(gen.bounded(256)) : alphabet[gen.bounded(int(alphabet.size()))]);
+            const auto r = readMapLines(kit::splitLines(kit::decodeText(junk)), "junk.map");
+            if (r.ok())
+                QVERIFY(r.value->document.warps.size() >= 0);
+        }
+    }
+
+    void readsLargeFilesQuickly()
+    {
+        // Many lines without markers: read as empty rows, no hang.
+        QStringList lines{"32767", "32767", "\"big\"", ""};
+        for (int i = 0; i < 200000; ++i)
+            lines.append(QString());
+        const auto r = readMapLines(lines, "long.map");
+        QVERIFY(r.ok());
+        QCOMPARE(r.value->rowData.size(), 200000);
+    }
+
+    void refusesWhatWouldNotReadBack_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("message");   // empty: the map is accepted
+        QTest::newRow("comma in music") << "music" << "a,b.mid" << "music file name cannot hold a comma";
+        QTest::newRow("blank before music") << "music" << " a.mid" << "music file name cannot start with a blank";
+        QTest::newRow("quote before music") << "music" << "\"a.mid" << "double quote";
+        QTest::newRow("quote inside music is kept") << "music" << "a\"b.mid" << "";
+        QTest::newRow("quote in title") << "title" << "The \"Inn\"" << "double quote";
+        QTest::newRow("line break in title") << "title" << "a\nb" << "line break";
+        QTest::newRow("blanks around the title are kept") << "title" << "  Inn  " << "";
+        QTest::newRow("comma in destination map") << "warp" << "3,5,Ca,ve.map,10,12" << "Warp 1";
+        QTest::newRow("letters as destination row") << "warp" << "3,5,Cave.map,10,x" << "destination row \"x\" is not a whole number";
+        QTest::newRow("fraction as warp row") << "warp" << "3,5.5,Cave.map,10,12" << "row \"5.5\"";
+        QTest::newRow("blank before destination map") << "warp" << "3,5, Cave.map,10,12" << "destination map starts with a blank";
+        QTest::newRow("leading zero in destination column") << "warp" << "3,5,Cave.map,010,12" << "would read back as \"10\"";
+        QTest::newRow("text destination column") << "warp" << "3,5,Cave.map,east,12" << "";
+        QTest::newRow("comma in NPC name") << "npc" << "Bob, the guard,b.npc,b.gif,1,1,32,32" << "NPC 1";
+        QTest::newRow("letters as NPC X") << "npc" << "Bob,b.npc,b.gif,one,1,32,32" << "not a number";
+        QTest::newRow("blank before NPC script") << "npc" << "Bob, b.npc,b.gif,1,1,32,32" << "script file name starts with a blank";
+        QTest::newRow("NPC picture with a folder") << "npc" << "Bob,b.npc,pics/b.gif,1,1,32,32" << "not a file name";
+        QTest::newRow("line break in a sign") << "sign" << "1,1,two\nlines" << "Sign 1";
+        QTest::newRow("commas in a sign") << "sign" << "1,1,a, b, c" << "";
+        QTest::newRow("empty cell") << "cell" << "" << "column 20, row 14";
+        QTest::newRow("tile code 32") << "cell" << "32" << "column 20, row 14";
+    }
+    void refusesWhatWouldNotReadBack()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, message);
+        MapDocument d = sampleDocument();
+        if (field == "music")
+            d.music = value;
+        else if (field == "title")
+            d.title = value;
+        else if (field == "warp")
+            d.warps = QStringList{value};
+        else if (field == "npc")
+            d.npcs = QStringList{value};
+        else if (field == "sign")
+            d.signs = QStringList{value};
+        else if (field == "cell")
+            d.cells[279] = value;
+        const QString why = whyNotReadBack(d);
+        if (message.isEmpty()) {
+            QCOMPARE(why, QString());
+            const auto back = readMapLines(kit::splitLines(kit::decodeText(mapFileBytes(d))), "x.map");
+            QVERIFY(back.ok());
+            QCOMPARE(back.value->document, d);
+        } else {
+            QVERIFY2(why.contains(message), qPrintable(why));
+        }
+    }
+
+    void refusesUnsafeSaveNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("plain") << "Map1.map" << true;
+        QTest::newRow("blanks kept") << " town .map" << true;
+        QTest::newRow("dots inside") << "..old.map" << true;
+        QTest::newRow("folder part") << "sub/Map1.map" << false;
+        QTest::newRow("parent") << "../Map1.map" << false;
+        QTest::newRow("absolute") << "/tmp/Map1.map" << false;
+        QTest::newRow("dot") << "." << false;
+        QTest::newRow("dot dot") << ".." << false;
+    }
+    void refusesUnsafeSaveNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, accepted);
+        QCOMPARE(whyNotMapFileName(name).isEmpty(), accepted);
+    }
+
+    void savesWholeOrNotAtAll()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.map");
+        writeFile(path, QByteArray(5000, 'x'));
+        QString error;
+        QVERIFY(saveMapFile(path, sampleDocument(), &error));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), mapFileBytes(sampleDocument()));
+        // A missing maps folder is reported.
+        QVERIFY(!saveMapFile(dir.filePath("gone/a.map"), sampleDocument(), &error));
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstMapFile)
+#include "tst_mapfile.moc"

@@ -1,0 +1,212 @@
+#include "textdata.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <cmath>
+
+namespace kit {
+
+namespace {
+
+// Windows-1252 codes 0x80 to 0x9F; the five undefined codes pass through unchanged.
+constexpr char16_t Cp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+} // namespace
+
+bool isValidUtf8(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    Q_UNUSED(text);
+    return !decoder.hasError();
+}
+
+QString decodeWindows1252(const QByteArray &bytes)
+{
+    QString out;
+    out.reserve(bytes.size());
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b >= 0x80 && b <= 0x9F)
+            out.append(QChar(Cp1252High[b - 0x80]));
+        else
+            out.append(QChar(char16_t(b)));
+    }
+    return out;
+}
+
+QString decodeText(const QByteArray &bytes)
+{
+    if (!isValidUtf8(bytes))
+        return decodeWindows1252(bytes);
+    QByteArray body = bytes;
+    if (body.startsWith("\xEF\xBB\xBF"))
+        body.remove(0, 3);
+    return QString::fromUtf8(body);
+}
+
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(u'\n', start);
+        const bool last = end < 0;
+        if (last)
+            end = text.size();
+        qsizetype len = end - start;
+        if (!last && len > 0 && text[end - 1] == u'\r')
+            --len;
+        lines.append(text.mid(start, len));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::optional<QStringList> readTextFile(const QString &path, QString *error, qint64 maxBytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    // Read one byte past the limit to tell a file of exactly the limit from a larger one;
+    // the size reported by the file system is not trusted (pipes, growing files).
+    const QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    }
+    if (bytes.size() > maxBytes) {
+        if (error)
+            *error = QStringLiteral("the file is larger than %1 bytes").arg(maxBytes);
+        return std::nullopt;
+    }
+    return splitLines(decodeText(bytes));
+}
+
+QString numberText(double value)
+{
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15)
+        return QString::number(static_cast<long long>(value));
+    return QString::number(value, 'g', 15);
+}
+
+TextDataReader::TextDataReader(QStringList lines)
+    : m_lines(std::move(lines))
+{
+}
+
+bool TextDataReader::atEnd() const
+{
+    return m_line >= m_lines.size();
+}
+
+std::optional<QString> TextDataReader::readLine()
+{
+    if (atEnd())
+        return std::nullopt;
+    m_lastLine = m_line + 1;
+    QString rest = m_lines[m_line].mid(m_col);
+    ++m_line;
+    m_col = 0;
+    return rest;
+}
+
+std::optional<QString> TextDataReader::readField()
+{
+    if (atEnd())
+        return std::nullopt;
+    m_lastLine = m_line + 1;
+    const QString &line = m_lines[m_line];
+    qsizetype i = m_col;
+    while (i < line.size() && isBlank(line[i]))
+        ++i;
+
+    QString field;
+    if (i < line.size() && line[i] == u'"') {
+        const qsizetype close = line.indexOf(u'"', i + 1);
+        if (close < 0) {
+            field = line.mid(i + 1);
+            i = line.size();
+        } else {
+            field = line.mid(i + 1, close - i - 1);
+            i = close + 1;
+            while (i < line.size() && line[i] != u',')
+                ++i;
+        }
+    } else {
+        const qsizetype comma = line.indexOf(u',', i);
+        const qsizetype end = comma < 0 ? line.size() : comma;
+        field = line.mid(i, end - i);
+        i = end;
+    }
+
+    if (i < line.size()) {
+        // Stopped at a comma: the next field starts after it, on this line.
+        m_col = i + 1;
+    } else {
+        ++m_line;
+        m_col = 0;
+    }
+    return field;
+}
+
+void TextDataWriter::writeLine(const QString &line)
+{
+    m_lines.append(line);
+}
+
+QString TextDataWriter::quoted(const QString &text)
+{
+    return u'"' + text + u'"';
+}
+
+QByteArray TextDataWriter::bytes() const
+{
+    QByteArray out;
+    for (const QString &line : m_lines) {
+        out += line.toUtf8();
+        out += "\r\n";
+    }
+    return out;
+}
+
+bool TextDataWriter::save(const QString &path, QString *error) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    const QByteArray data = bytes();
+    if (file.write(data) != data.size()) {
+        if (error)
+            *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace kit

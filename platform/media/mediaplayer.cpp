@@ -1,0 +1,359 @@
+#include "mediaplayer.h"
+
+#include "mpegdecoder.h"
+#include "pcmsource.h"
+
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QAudioSink>
+#include <QElapsedTimer>
+#include <QMediaDevices>
+#include <QPointer>
+#include <QTimer>
+
+#include <cmath>
+
+namespace kit {
+
+namespace {
+
+// How often a playing file looks for its end; the sink pulls its samples on its own.
+constexpr int kTickMs = 25;
+// Enough output buffered to ride over a busy machine, little enough for volume to follow.
+constexpr int kBufferMs = 250;
+// The sound server may report a little less than it was given when it drains.
+constexpr int kEndSlackMs = 10;
+constexpr int kDrainGraceMs = 500;
+
+enum class State { Closed, Stopped, Playing, Paused, Ended };
+
+} // namespace
+
+struct MediaPlayer::Impl
+{
+    explicit Impl(MediaPlayer *owner) : q(owner) {}
+    ~Impl() { closeFile(); }
+
+    void closeFile();
+    void setUpOutput();
+    void startRun(qint64 frame);
+    void haltOutput();
+    void fallBackToClock();
+    void checkEnd();
+    void finish(qint64 endFrame);
+    qint64 heardFrames() const;
+    qint64 clampFrame(qint64 frame) const { return qBound<qint64>(0, frame, decoder.lengthFrames()); }
+    void updateGains() { if (source) source->setGains(channelGains(volume, balance)); }
+
+    MediaPlayer *q;
+    QString name;
+    MpegDecoder decoder;
+    std::unique_ptr<PcmSource> source;
+    std::unique_ptr<QAudioSink> sink;
+    bool silent = true;
+    State state = State::Closed;
+    bool sinkSuspended = false;
+    qint64 runStart = 0;   // frame at which the running output began
+    qint64 heldFrame = 0;  // the position while not playing
+    QElapsedTimer clock;   // drives the position when there is no sound
+    QElapsedTimer drain;   // since the decoder ran dry
+    qint64 drainBudgetMs = 0;
+    QTimer tick;
+    int volume = 0;
+    int balance = 0;
+    quint64 generation = 0;
+};
+
+void MediaPlayer::Impl::closeFile()
+{
+    tick.stop();
+    haltOutput();
+    sink.reset();
+    source.reset();
+    decoder.close();
+    state = State::Closed;
+    heldFrame = 0;
+    runStart = 0;
+    ++generation;
+}
+
+void MediaPlayer::Impl::setUpOutput()
+{
+    silent = true;
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        return;
+    QAudioFormat format;
+    format.setSampleRate(int(decoder.sampleRate()));
+    format.setChannelCount(2);
+    format.setSampleFormat(QAudioFormat::Int16);
+    if (!device.isFormatSupported(format)) {
+        const int rate = device.preferredFormat().sampleRate();
+        format.setSampleRate(rate);
+        if (rate <= 0 || !device.isFormatSupported(format) || !decoder.open(name, rate))
+            return;
+    }
+    source = std::make_unique<PcmSource>(&decoder);
+    source->open(QIODevice::ReadOnly);
+    updateGains();
+    sink = std::make_unique<QAudioSink>(device, format);
+    sink->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
+    QObject::connect(sink.get(), &QAudioSink::stateChanged, q, [this](QAudio::State s) {
+        if (state != State::Playing || !sink)
+            return;
+        if (s == QAudio::StoppedState && sink->error() != QAudio::NoError)
+            fallBackToClock();
+        else if (s == QAudio::IdleState)
+            checkEnd();
+    });
+    silent = false;
+}
+
+void MediaPlayer::Impl::startRun(qint64 frame)
+{
+    frame = clampFrame(frame);
+    runStart = frame;
+    drain.invalidate();
+    state = State::Playing;
+    sinkSuspended = false;
+    if (!silent) {
+        if (decoder.tell() != frame || decoder.atEnd())
+            decoder.seek(frame);
+        source->resetCount();
+        sink->start(source.get());
+        if (sink->error() != QAudio::NoError && sink->error() != QAudio::UnderrunError) {
+            fallBackToClock();
+            return;
+        }
+    }
+    clock.start();
+    tick.start(kTickMs);
+}
+
+void MediaPlayer::Impl::haltOutput()
+{
+    if (sink && sink->state() != QAudio::StoppedState)
+        sink->stop();
+    sinkSuspended = false;
+}
+
+// The device went away (or never worked): go on silently from what was heard.
+void MediaPlayer::Impl::fallBackToClock()
+{
+    const qint64 at = state == State::Playing ? heardFrames() : heldFrame;
+    if (sink) {
+        sink->disconnect(q);
+        sink->stop();
+        sink.release()->deleteLater();
+    }
+    silent = true;
+    runStart = at;
+    clock.start();
+}
+
+qint64 MediaPlayer::Impl::heardFrames() const
+{
+    if (state != State::Playing)
+        return heldFrame;
+    const long rate = decoder.sampleRate();
+    if (silent)
+        return clampFrame(runStart + qint64((long double)clock.nsecsElapsed() * rate / 1e9L));
+    const qint64 played = qint64((long double)sink->processedUSecs() * rate / 1e6L);
+    return clampFrame(runStart + qMin(played, source->framesDelivered()));
+}
+
+void MediaPlayer::Impl::checkEnd()
+{
+    if (state != State::Playing)
+        return;
+    const long rate = decoder.sampleRate();
+    if (silent) {
+        if (heardFrames() >= decoder.lengthFrames())
+            finish(decoder.lengthFrames());
+        return;
+    }
+    if (!source->finished())
+        return;
+    const qint64 given = runStart + source->framesDelivered();
+    const qint64 heard = heardFrames();
+    if (!drain.isValid()) {
+        drain.start();
+        drainBudgetMs = (given - heard) * 1000 / rate + kDrainGraceMs;
+    }
+    if (heard >= given - rate * kEndSlackMs / 1000 || drain.elapsed() > drainBudgetMs)
+        finish(given);
+}
+
+void MediaPlayer::Impl::finish(qint64 endFrame)
+{
+    tick.stop();
+    haltOutput();
+    heldFrame = endFrame;
+    state = State::Ended;
+    const int result = decoder.failed() ? 1 : 0;
+    const quint64 gen = generation;
+    QPointer<MediaPlayer> guard(q);
+    QMetaObject::invokeMethod(q, [this, guard, gen, result] {
+        if (guard && gen == generation)
+            Q_EMIT q->endOfStream(result);
+    }, Qt::QueuedConnection);
+}
+
+MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent), d(std::make_unique<Impl>(this))
+{
+    d->tick.setTimerType(Qt::CoarseTimer);
+    connect(&d->tick, &QTimer::timeout, this, [this] { d->checkEnd(); });
+}
+
+MediaPlayer::~MediaPlayer() = default;
+
+bool MediaPlayer::setFileName(const QString &path)
+{
+    d->closeFile();
+    d->name = path;
+    if (!d->decoder.open(path))
+        return false;
+    d->setUpOutput();
+    d->state = State::Stopped;
+    d->startRun(0);
+    return true;
+}
+
+QString MediaPlayer::fileName() const
+{
+    return d->name;
+}
+
+bool MediaPlayer::play()
+{
+    switch (d->state) {
+    case State::Closed:
+        return false;
+    case State::Playing:
+        return true;
+    case State::Paused:
+        if (d->sinkSuspended && d->sink) {
+            d->sink->resume();
+            d->sinkSuspended = false;
+            d->state = State::Playing;
+            d->tick.start(kTickMs);
+        } else {
+            d->startRun(d->heldFrame);
+        }
+        return true;
+    case State::Stopped:
+        d->startRun(d->heldFrame);
+        return true;
+    case State::Ended:
+        d->startRun(0);
+        return true;
+    }
+    return false;
+}
+
+bool MediaPlayer::pause()
+{
+    switch (d->state) {
+    case State::Closed:
+        return false;
+    case State::Playing:
+        d->heldFrame = d->heardFrames();
+        d->tick.stop();
+        if (!d->silent) {
+            d->sink->suspend();
+            d->sinkSuspended = true;
+        }
+        d->state = State::Paused;
+        return true;
+    default:
+        return true;
+    }
+}
+
+bool MediaPlayer::stop()
+{
+    if (d->state == State::Closed)
+        return false;
+    d->tick.stop();
+    d->haltOutput();
+    d->heldFrame = 0;
+    d->state = State::Stopped;
+    return true;
+}
+
+double MediaPlayer::duration() const
+{
+    const long rate = d->decoder.sampleRate();
+    return rate > 0 ? double(d->decoder.lengthFrames()) / double(rate) : 0.0;
+}
+
+double MediaPlayer::position() const
+{
+    const long rate = d->decoder.sampleRate();
+    return rate > 0 ? double(d->heardFrames()) / double(rate) : 0.0;
+}
+
+bool MediaPlayer::setPosition(double seconds)
+{
+    if (d->state == State::Closed || std::isnan(seconds))
+        return false;
+    const qint64 frame = d->clampFrame(
+        std::isinf(seconds) ? (seconds > 0 ? d->decoder.lengthFrames() : 0)
+                            : std::llround(qBound(-1e12, seconds, 1e12) * double(d->decoder.sampleRate())));
+    switch (d->state) {
+    case State::Playing:
+        d->haltOutput();
+        d->startRun(frame);
+        break;
+    case State::Paused:
+        d->haltOutput();
+        d->heldFrame = frame;
+        break;
+    default:
+        d->heldFrame = frame;
+        d->state = State::Stopped;
+        break;
+    }
+    return true;
+}
+
+void MediaPlayer::setVolume(int hundredthsDb)
+{
+    d->volume = qBound(-10000, hundredthsDb, 0);
+    d->updateGains();
+}
+
+int MediaPlayer::volume() const
+{
+    return d->volume;
+}
+
+void MediaPlayer::setBalance(int balance)
+{
+    d->balance = qBound(-5000, balance, 5000);
+    d->updateGains();
+}
+
+int MediaPlayer::balance() const
+{
+    return d->balance;
+}
+
+bool MediaPlayer::isOpen() const
+{
+    return d->state != State::Closed;
+}
+
+bool MediaPlayer::isPlaying() const
+{
+    return d->state == State::Playing;
+}
+
+bool MediaPlayer::hasAudioDevice() const
+{
+    if (d->state != State::Closed)
+        return !d->silent;
+    return !QMediaDevices::defaultAudioOutput().isNull();
+}
+
+} // namespace kit
