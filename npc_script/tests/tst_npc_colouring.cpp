@@ -126,4 +126,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TstColouring)
-#include "tst_colouring.moc"
+#include "tst_npc_colouring.moc"

@@ -198,4 +198,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TstFrmMain)
-#include "tst_frmmain.moc"
+#include "tst_npc_frmmain.moc"

@@ -273,4 +273,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TstFileCommands)
-#include "tst_filecommands.moc"
+#include "tst_npc_filecommands.moc"
