@@ -278,6 +278,8 @@ private Q_SLOTS:
         QCOMPARE(e.w->lstNPCs->count(), 2);
         QVERIFY(e.canvas()->imgNPC(2));
         QCOMPARE(entries(e.w->lstSigns), QStringList{"5,5,Hello"});
+        // The scratch file keeps the last NPC line.
+        QCOMPARE(readAll(e.kit.path() + "/Tarrow/Temp.txt"), QByteArray("Bob,bob.npc,BOB.PNG,1,1,58,68\r\n"));
         QVERIFY(e.w->DrawMap("warps.map"));
         QCOMPARE(e.w->lstNPCs->count(), 0);
         QVERIFY(!e.canvas()->imgNPC(1));

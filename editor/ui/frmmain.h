@@ -169,6 +169,7 @@ private:
     void connectMapCommands();
     void testWalkKey(int key);
     QHash<QString, QImage> m_loadingPictures;   // pictures read by the load now running
+    bool m_drawingMap = false;
 
     // Canvas events.
     void canvasMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPointF &pos);

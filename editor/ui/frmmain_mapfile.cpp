@@ -41,6 +41,15 @@ bool selectLast(QListWidget *list)
     return true;
 }
 
+// The scratch file in the program's folder that holds the last NPC line shown; it is kept.
+void writeNpcScratch(const kit::KitPaths &paths, const QString &line)
+{
+    kit::TextDataWriter scratch;
+    scratch.writeLine(line);
+    QString ignored;
+    scratch.save(paths.programFile(QStringLiteral("Temp.txt")), &ignored);
+}
+
 } // namespace
 
 void frmMain::connectMapCommands()
@@ -199,11 +208,15 @@ bool frmMain::DrawMap(const QString &FileName)
     m_loadingPictures.clear();
     for (const LoadedNpc &npc : map.npcs)
         m_loadingPictures.insert(npc.picturePath, npc.image);
+    m_drawingMap = true;
     for (const QString &line : map.document.npcs) {
         lstNPCs->addItem(line);
         LoadNPC3(line);
     }
+    m_drawingMap = false;
     m_loadingPictures.clear();
+    if (!map.document.npcs.isEmpty())
+        writeNpcScratch(m_paths, map.document.npcs.last());
 
     lstSigns->addItems(map.document.signs);
     return true;
@@ -241,11 +254,10 @@ void frmMain::ClearWarps()
 
 bool frmMain::LoadNPC3(const QString &str)
 {
-    // The line passes through the scratch file in the program's folder, which is kept.
-    kit::TextDataWriter scratch;
-    scratch.writeLine(str);
-    QString ignored;
-    scratch.save(m_paths.programFile(QStringLiteral("Temp.txt")), &ignored);
+    // While a map loads, only its last NPC line is written, once: each line would overwrite
+    // the one before, and thousands of writes would stall the load.
+    if (!m_drawingMap)
+        writeNpcScratch(m_paths, str);
 
     QString what;
     const auto npc = parseNpcLine(str, &what);
