@@ -85,6 +85,7 @@ void PictureBox::setPicture(const QImage &picture)
     if (old != size())
         Q_EMIT sizeChanged(size());
     Q_EMIT changed(QRect(0, 0, m_w, m_h));
+    Q_EMIT pictureAssigned();
 }
 
 void PictureBox::clearPicture()

@@ -83,6 +83,8 @@ public:
 
 Q_SIGNALS:
     void changed(const QRect &area);
+    // A whole picture was assigned (open, paste, undo).
+    void pictureAssigned();
     void sizeChanged(const QSize &size);
 
 private:
