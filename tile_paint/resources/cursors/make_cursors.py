@@ -112,7 +112,7 @@ def cut():
     p.line(22, 2, 12, 20, BLACK, 2)
     p.circle(9, 25, 4, WHITE, RED)
     p.circle(23, 25, 4, WHITE, RED)
-    return p, (16, 2)
+    return p, (16, 13)
 
 
 def hammer():
