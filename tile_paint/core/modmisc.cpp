@@ -18,10 +18,7 @@ ModMisc::ModMisc()
 
 void ModMisc::SaveUndo()
 {
-    if (picMain.image().isNull())
-        picUndo.setSize(picMain.width(), picMain.height());
-    else
-        picUndo.setPicture(picMain.image());
+    picUndo.copyPictureFrom(picMain);
     if (SelVisible) // the copy shows the picture as it is under the frame
         DrawSelFrame(picUndo, SelX1, SelY1, SelX2, SelY2, SelFrameWidth);
 }

@@ -89,6 +89,22 @@ void PictureBox::setPicture(const QImage &picture)
     Q_EMIT pictureAssigned();
 }
 
+void PictureBox::copyPictureFrom(const PictureBox &other)
+{
+    const QImage &src = other.image();
+    if (src.isNull() || m_img.size() != src.size() || m_img.format() != src.format()
+        || m_img.bytesPerLine() != src.bytesPerLine()) {
+        setPicture(src.copy()); // a picture of its own, so neither box copies later
+        if (src.isNull())
+            setSize(other.width(), other.height());
+        return;
+    }
+    uchar *dst = m_img.bits();
+    std::copy_n(src.constBits(), src.sizeInBytes(), dst);
+    Q_EMIT changed(QRect(0, 0, m_w, m_h));
+    Q_EMIT pictureAssigned();
+}
+
 void PictureBox::clearPicture()
 {
     if (!m_img.isNull())
