@@ -77,6 +77,8 @@ private Q_SLOTS:
     void selectTileOnEmptyCellPlacesNoSign();
     void signInWarpModeEndsWarpMode();
     void signHighlightAndDelete();
+    void staleCellPlacesNothing_data();
+    void staleCellPlacesNothing();
 };
 
 void TestNpcsSigns::npcByClick()
@@ -345,6 +347,43 @@ void TestNpcsSigns::signHighlightAndDelete()
     // Nothing selected: nothing removed, the green box stays hidden.
     QTest::mouseClick(del, Qt::LeftButton);
     QCOMPARE(e.w->lstSigns->count(), 2);
+}
+
+void TestNpcsSigns::staleCellPlacesNothing_data()
+{
+    QTest::addColumn<QString>("button");   // the mode's button
+    QTest::addColumn<int>("x1");
+    QTest::addColumn<int>("y1");
+    QTest::newRow("warp, column 0") << "Command3" << 0 << 4;
+    QTest::newRow("warp, row 0") << "Command3" << 4 << 0;
+    QTest::newRow("NPC, column 0") << "Command9" << 0 << 4;
+    QTest::newRow("NPC, row 0") << "Command9" << 4 << 0;
+    QTest::newRow("sign, column 0") << "Command11" << 0 << 4;
+    QTest::newRow("sign, row 0") << "Command11" << 4 << 0;
+    QTest::newRow("sign, column 21") << "Command11" << 21 << 4;
+    QTest::newRow("sign, row 15") << "Command11" << 4 << 15;
+}
+
+void TestNpcsSigns::staleCellPlacesNothing()
+{
+    QFETCH(QString, button);
+    QFETCH(int, x1);
+    QFETCH(int, y1);
+    Editor e;
+    ModalAnswerer answers;
+    answers.typeText("never asked").typeText("never asked").typeText("never asked");
+    QTest::mouseClick(e.find<QPushButton>(button), Qt::LeftButton);
+    e.w->X1 = x1;
+    e.w->Y1 = int16_t(y1);
+    // No move: the press finds the working cell as a flood or a load left it.
+    e.press(Qt::LeftButton, Editor::cellCentre(4, 4));
+    QCOMPARE(e.w->MD, int16_t(0));
+    e.release(Qt::LeftButton, Editor::cellCentre(4, 4));
+    QCOMPARE(answers.pending(), 3);
+    QCOMPARE(e.w->List1->count() + e.w->lstNPCs->count() + e.w->lstSigns->count(), 0);
+    QVERIFY(!e.w->Shape3->isVisible());
+    QVERIFY(!e.w->shpNPC->isVisible());
+    QVERIFY(!e.w->Shape5->isVisible());
 }
 
 QTEST_MAIN(TestNpcsSigns)

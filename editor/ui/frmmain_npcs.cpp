@@ -5,10 +5,10 @@
 #include "listclick.h"
 #include "mapcanvas.h"
 
+#include "core/mapfile.h"
 #include "ui/dialogs.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QListWidget>
 #include <QPushButton>
@@ -54,14 +54,14 @@ void frmMain::npcResize(const QPointF &pos)
 
 QImage frmMain::loadNpcPicture(const QString &name, QString *error) const
 {
-    // The picture must be a file of the images folder itself.
-    const QString bare = QFileInfo(name).fileName();
-    if (bare != name || name == QLatin1String("..") || name == QLatin1String(".")) {
+    // The picture must be a file of the images folder itself, found as the map reader
+    // finds it.
+    if (!isBareFileName(name)) {
         *error = QStringLiteral("\"%1\" is not a file name in the images folder.").arg(name);
         return {};
     }
-    const QString path = m_paths.dataDir(QStringLiteral("Images")) + name;
-    if (!QFileInfo::exists(path)) {
+    const QString path = findImage(m_paths.dataDir(QStringLiteral("Images")), name);
+    if (path.isEmpty()) {
         *error = QStringLiteral("The picture \"%1\" is not in the images folder.").arg(name);
         return {};
     }

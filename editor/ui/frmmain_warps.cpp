@@ -202,7 +202,7 @@ void frmMain::deleteSelectedWarp()
 void frmMain::clearAllWarps()
 {
     if (kit::msgBox(this, QStringLiteral("Are you sure you want to delete all warps in this level?"),
-                    QMessageBox::Yes | QMessageBox::No, kit::MsgIcon::Question,
+                    QMessageBox::Yes | QMessageBox::No, kit::MsgIcon::Exclamation,
                     QStringLiteral("Clear All Warps?"))
         == QMessageBox::Yes)
         List1->clear();

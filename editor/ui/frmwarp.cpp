@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace tarrow {
@@ -72,6 +73,10 @@ frmWarp::frmWarp(frmMain *owner)
     txtY->setText(QString::number(cell.top() / 32 + 1));
     txtX->setReadOnly(Editing == 0);
     txtY->setReadOnly(Editing == 0);
+
+    // Centred on the screen, not on the editor's window.
+    if (QScreen *screen = owner->screen())
+        move(screen->availableGeometry().center() - rect().center());
 
     connect(Command1, &QPushButton::clicked, this, &frmWarp::ok);
     connect(Command2, &QPushButton::clicked, this, &frmWarp::cancel);
