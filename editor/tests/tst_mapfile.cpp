@@ -283,6 +283,47 @@ private Q_SLOTS:
         QVERIFY(r.error.message().contains("guard.png"));
     }
 
+    void loadsEachPictureFormat_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");   // empty: the bytes are given
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("BMP") << "a.bmp" << QByteArray("BMP") << QByteArray();
+        QTest::newRow("JPEG") << "a.jpg" << QByteArray("JPEG") << QByteArray();
+        QTest::newRow("PNG") << "a.png" << QByteArray("PNG") << QByteArray();
+        // A 1 by 1 GIF (Qt writes no GIF).
+        QTest::newRow("GIF") << "a.gif" << QByteArray()
+                             << QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c00000000010001000002024401003b");
+    }
+    void loadsEachPictureFormat()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir kit;
+        QDir root(kit.path());
+        QVERIFY(root.mkdir("Maps") && root.mkdir("Images"));
+        if (format.isEmpty()) {
+            writeFile(root.filePath("Images/" + name), bytes);
+        } else {
+            QImage img(4, 3, QImage::Format_RGB32);
+            img.fill(Qt::green);
+            QVERIFY(img.save(root.filePath("Images/" + name), format.constData()));
+        }
+        QStringList lines = sampleLines();
+        lines[23] = "g,g.npc," + name + ",3,2,32,32";
+        lines.removeAt(24);
+        kit::TextDataWriter w;
+        for (const QString &l : lines)
+            w.writeLine(l);
+        QString error;
+        QVERIFY(w.save(root.filePath("Maps/a.map"), &error));
+        const auto r = loadMapFile(root.filePath("Maps"), root.filePath("Images"), "a.map");
+        QVERIFY2(r.ok(), qPrintable(r.error.message()));
+        QCOMPARE(r.value->npcs.size(), 1);
+        QVERIFY(!r.value->npcs[0].image.isNull());
+    }
+
     void refusesMissingAndOversizedFiles()
     {
         QTemporaryDir dir;

@@ -16,7 +16,8 @@ bool fillStyleCovers(int style, int x, int y);
 // `target` is painted with `fill` in the pattern of `style`; pixels outside the pattern
 // keep their colour. Iterative, each pixel visited once, so it ends whatever the colours.
 // Nothing happens when (x, y) lies outside the picture or does not have the target colour.
-// Colours are compared on their red, green and blue values. Returns the pixels visited.
+// Colours are compared on their red, green and blue values; the picture is worked on in
+// the 32-bit RGB format (others are converted first). Returns the pixels visited.
 qint64 surfaceFill(QImage &image, int x, int y, QRgb target, QRgb fill, int style);
 
 } // namespace kit

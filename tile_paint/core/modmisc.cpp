@@ -13,14 +13,64 @@ ModMisc::ModMisc()
 {
     picMain.setSize(32, 32);
     fillTables();
+    QObject::connect(&picMain, &PictureBox::pictureAssigned, &picMain, [this] { forgetSelection(); });
 }
 
 void ModMisc::SaveUndo()
 {
-    if (picMain.image().isNull())
-        picUndo.setSize(picMain.width(), picMain.height());
-    else
-        picUndo.setPicture(picMain.image());
+    picUndo.copyPictureFrom(picMain);
+    if (SelVisible) // the copy shows the picture as it is under the frame
+        DrawSelFrame(picUndo, SelX1, SelY1, SelX2, SelY2, SelFrameWidth);
+}
+
+void ModMisc::drawSelectionFrame()
+{
+    SelFrameWidth = picMain.drawWidth();
+    DrawSelFrame(picMain, SelX1, SelY1, SelX2, SelY2, SelFrameWidth);
+}
+
+void ModMisc::removeSelectionFrame()
+{
+    DrawSelFrame(picMain, SelX1, SelY1, SelX2, SelY2, SelFrameWidth);
+}
+
+void ModMisc::hideSelection()
+{
+    if (!SelVisible)
+        return;
+    removeSelectionFrame();
+    SelVisible = false;
+    SelMoving = false;
+}
+
+void ModMisc::forgetSelection()
+{
+    SelVisible = false;
+    SelMoving = false;
+}
+
+void DrawSelFrame(PictureBox &box, double x1, double y1, double x2, double y2, int width)
+{
+    const int mode = box.drawMode(), style = box.drawStyle(), fill = box.fillStyle(), pen = box.drawWidth();
+    box.setDrawMode(PictureBox::Invert);
+    box.setDrawStyle(0);
+    box.setFillStyle(1);
+    box.setDrawWidth(width);
+    box.box(int(kit::roundHalfEven(x1)), int(kit::roundHalfEven(y1)), int(kit::roundHalfEven(x2)),
+            int(kit::roundHalfEven(y2)), box.foreColor());
+    box.setDrawWidth(pen);
+    box.setFillStyle(fill);
+    box.setDrawStyle(style);
+    box.setDrawMode(mode);
+}
+
+bool PointInRect(double x, double y, double &x1, double &y1, double &x2, double &y2)
+{
+    if (x1 > x2)
+        SwapValues(x1, x2);
+    if (y1 > y2)
+        SwapValues(y1, y2);
+    return x1 < x && x < x2 && y1 < y && y < y2;
 }
 
 void ModMisc::fillTables()

@@ -51,13 +51,41 @@ public:
     QString CurFile;
     double SelX1 = 0, SelY1 = 0, SelX2 = 0, SelY2 = 0, MoveX = 0, MoveY = 0;
     bool SelVisible = false, SelMoving = false;
+    // The pen width the shown frame was drawn with; it is removed with the same width.
+    int SelFrameWidth = 1;
     bool CursorsOK = false;
 
-    // The undo copy: picUndo becomes the canvas image, at the canvas's size.
+    // The undo copy: picUndo becomes the canvas image, at the canvas's size. A shown
+    // selection frame is not part of it.
     void SaveUndo();
+
+    // The selection frame on the canvas at the stored corners: drawn with the canvas's pen
+    // width (which is remembered), removed with the width it was drawn with.
+    void drawSelectionFrame();
+    void removeSelectionFrame();
+    // Removing a shown frame, as the tool bar and the lists do it.
+    void hideSelection();
+    // The whole picture was replaced: a shown frame is gone with the old picture.
+    void forgetSelection();
     // The sine and cosine tables, index taken as radians.
     void fillTables();
 };
+
+// Draws a selection frame once on a box: an inverting solid outline with the corners given.
+// Drawing it a second time in the same place, with the same width, removes it.
+void DrawSelFrame(PictureBox &box, double x1, double y1, double x2, double y2, int width);
+
+// Exchanges two values.
+template <typename T> void SwapValues(T &a, T &b)
+{
+    T t = a;
+    a = b;
+    b = t;
+}
+
+// Puts the corners in order (changing the caller's values), then tests whether the point
+// lies strictly inside: a point on the outline is outside.
+bool PointInRect(double x, double y, double &x1, double &y1, double &x2, double &y2);
 
 // True when the path names a file or folder the file system can report on.
 bool FileExists(const QString &path);

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace quillon {
@@ -85,6 +86,23 @@ void PictureBox::setPicture(const QImage &picture)
     if (old != size())
         Q_EMIT sizeChanged(size());
     Q_EMIT changed(QRect(0, 0, m_w, m_h));
+    Q_EMIT pictureAssigned();
+}
+
+void PictureBox::copyPictureFrom(const PictureBox &other)
+{
+    const QImage &src = other.image();
+    if (src.isNull() || m_img.size() != src.size() || m_img.format() != src.format()
+        || m_img.bytesPerLine() != src.bytesPerLine()) {
+        setPicture(src.copy()); // a picture of its own, so neither box copies later
+        if (src.isNull())
+            setSize(other.width(), other.height());
+        return;
+    }
+    uchar *dst = m_img.bits();
+    std::copy_n(src.constBits(), src.sizeInBytes(), dst);
+    Q_EMIT changed(QRect(0, 0, m_w, m_h));
+    Q_EMIT pictureAssigned();
 }
 
 void PictureBox::clearPicture()
@@ -341,12 +359,30 @@ void PictureBox::circle(int cx, int cy, double radius, uint32_t colour)
 {
     const double limit = 1e6; // far beyond any picture; keeps the arithmetic finite
     const int r = int(kit::roundHalfEven(std::min(std::abs(radius), limit)));
-    if (m_fillStyle != 1 && r >= 1)
-        fillSpans(cx, cy, r - 1, true, 0, 0, 0, 0, m_fillColor, m_fillStyle);
+    // Skip circles far outside the picture without walking them.
+    if (cx + r + m_drawWidth < 0 || cy + r + m_drawWidth < 0 || cx - r - m_drawWidth > m_w
+        || cy - r - m_drawWidth > m_h)
+        return;
+    if (m_fillStyle != 1 && r >= 1) {
+        if (m_drawWidth <= 1) {
+            // The inside reaches the outline on every row, and never past it.
+            Points outline;
+            circlePoints(outline, cx, cy, r);
+            std::vector<std::pair<int, int>> spans(size_t(2 * r + 1), {INT_MAX, INT_MIN});
+            for (const QPoint &p : outline) {
+                auto &s = spans[size_t(p.y() - (cy - r))];
+                s.first = std::min(s.first, p.x());
+                s.second = std::max(s.second, p.x());
+            }
+            for (int i = 0; i < 2 * r + 1; ++i)
+                if (spans[size_t(i)].first <= spans[size_t(i)].second)
+                    fillSpans(0, 0, 0, false, spans[size_t(i)].first, cy - r + i, spans[size_t(i)].second,
+                              cy - r + i, m_fillColor, m_fillStyle);
+        } else {
+            fillSpans(cx, cy, r, true, 0, 0, 0, 0, m_fillColor, m_fillStyle);
+        }
+    }
     if (m_drawWidth <= 1) {
-        // Skip the outline points far outside the picture without walking them.
-        if (cx + r < -1 || cy + r < -1 || cx - r > m_w + 1 || cy - r > m_h + 1)
-            return;
         Points pts;
         circlePoints(pts, cx, cy, r);
         std::erase_if(pts, [&](QPoint p) { return p.x() < 0 || p.y() < 0 || p.x() >= m_w || p.y() >= m_h; });

@@ -35,6 +35,8 @@ public:
     void setHeight(int h) { setSize(m_w, h); }
     // Assigning a picture: the box takes its size. Transparent parts show the back colour.
     void setPicture(const QImage &picture);
+    // Takes a copy of another box's picture and size, reusing its own memory when it can.
+    void copyPictureFrom(const PictureBox &other);
     // No picture: the box keeps its size and shows its back colour only.
     void clearPicture();
 
@@ -83,6 +85,8 @@ public:
 
 Q_SIGNALS:
     void changed(const QRect &area);
+    // A whole picture was assigned (open, paste, undo).
+    void pictureAssigned();
     void sizeChanged(const QSize &size);
 
 private:

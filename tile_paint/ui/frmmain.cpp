@@ -2,7 +2,9 @@
 
 #include "canvasview.h"
 #include "core/runtime.h"
+#include "core/cursorfiles.h"
 #include "core/toolnames.h"
+#include "ui/commondialog.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,6 +24,8 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Quillon Pro 2.1"));
     setMouseTracking(true);
+    m_ctlCommDiag = new kit::CommonDialog(this);
+    m_ctlCommDiag->setObjectName(QStringLiteral("ctlCommDiag"));
 
     buildToolbars();
 
@@ -80,7 +84,7 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
     connect(m_picBack, &WorkArea::mouseDown, this, &frmMain::picBackMouseDown);
     connect(m_picBack, &WorkArea::mouseMove, this,
             [this](int, int, int, int) { setPanelText(1, QString()); });
-    connect(m_picMain, &CanvasView::mouseMove, this, &frmMain::picMainMouseMove);
+    connectTools();
 
     // The design size, 9135 by 7845 twips, less the frame.
     resize(kit::twipsToPixels(9135) - 8, kit::twipsToPixels(7845) - 30);
@@ -107,7 +111,7 @@ void frmMain::formLoad()
                             QStringLiteral("Hammer"), QStringLiteral("Hook"), QStringLiteral("Rotate")});
     m_cboEffects->setCurrentIndex(0);
     m_misc.fillTables();
-    m_misc.CursorsOK = false;
+    m_misc.CursorsOK = CursorsPresent(m_paths.programDir());
     m_misc.ForeCol = 0;
     m_misc.BackCol = 255;
     m_picBackCol->setColour(255);
@@ -183,13 +187,6 @@ void frmMain::mouseMoveEvent(QMouseEvent *e)
 {
     setPanelText(1, QString());
     QWidget::mouseMoveEvent(e);
-}
-
-void frmMain::picMainMouseMove(int, int, int x, int y)
-{
-    setPanelText(1, QString::number(x) + QStringLiteral(" X ") + QString::number(y));
-    m_misc.MouseX = x;
-    m_misc.MouseY = y;
 }
 
 void frmMain::picBackMouseDown(int button, int, int x, int y)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/canvastools.h"
 #include "core/kitpaths.h"
 #include "core/modmisc.h"
 
 #include <QHash>
 #include <QWidget>
+
+#include <memory>
 
 class QAction;
 class QComboBox;
@@ -29,7 +32,7 @@ class WorkArea;
 // The main window of the tile paint program: two toolbars, the work area with the canvas
 // and its scroll bars, the progress bar, the status bar, the two colour boxes and the
 // pop-up menus. Owns the program-wide state (misc()).
-class frmMain : public QWidget
+class frmMain : public QWidget, private ToolHost
 {
     Q_OBJECT
 public:
@@ -44,6 +47,18 @@ public:
     void ResetScrollBars();
     // The current tool's name into status panel 2.
     void ShowToolName();
+    // A tool command: the tool code, its name shown, and (for the tools of the "Tools"
+    // menu, its pop-ups and buttons) the effects list back at its first entry.
+    void chooseTool(int code, bool resetEffects);
+    // The drawing-settings commands.
+    void askDrawWidth();
+    void setLineStyle(int value);
+    void setFillStyleOfRegions(int value);
+    // The colour dialog for the fore colour (false) or the fill colour (true).
+    void chooseColourWithDialog(bool fillColour);
+
+    CanvasTools &tools() { return m_tools; }
+    kit::CommonDialog &commonDialog() { return *m_ctlCommDiag; }
 
     // Status panel 1 ("mnuMouseC") and 2 ("mnuCurTool").
     QString panelText(int panel) const;
@@ -87,11 +102,24 @@ private:
     QMenu *addMenu(QMenu *parent, const QString &name, const QString &caption);
 
     void picBackMouseDown(int button, int shift, int x, int y);
-    void picMainMouseMove(int button, int shift, int x, int y);
     void command1Click();
+    void connectTools();
+    void ctlToolsButtonClick(const QString &key);
+    void popUp(const QString &menuName);
+
+    // ToolHost
+    void showCanvasMenu() override;
+    void foreColourShown(uint32_t colour) override;
+    void backColourShown(uint32_t colour) override;
+    void setProgress(int percent) override;
+    void setCoordinates(const QString &text) override;
+    void setToolCursor(const QString &fileName) override;
+    void putOnClipboard(const QImage &picture) override;
 
     kit::KitPaths m_paths;
     ModMisc m_misc;
+    CanvasTools m_tools{m_misc, *this};
+    kit::CommonDialog *m_ctlCommDiag = nullptr; // owned by the window
 
     QToolBar *m_ctlToolBar = nullptr;
     QToolBar *m_ctlTools = nullptr;
