@@ -137,8 +137,7 @@ private Q_SLOTS:
         QFETCH(QString, folder);
         QFETCH(QString, program);
         const QString built = QStringLiteral(KIT_BUILD_KIT "/") + folder;
-        if (!QFileInfo(built + u'/' + program).isExecutable())
-            QSKIP(qPrintable(QStringLiteral("%1 is not part of this build").arg(program)));
+        QVERIFY2(QFileInfo(built + u'/' + program).isExecutable(), "the build lays the program down in the kit tree");
         Editor e;
         const QString dir = e.kit.path() + u'/' + folder;
         QVERIFY(copyFolder(built, dir));
@@ -150,6 +149,18 @@ private Q_SLOTS:
         QCOMPARE(none.log().answered, 0);
         QList<pid_t> pids;
         QTRY_VERIFY_WITH_TIMEOUT(!(pids = processesOf(exe)).isEmpty(), 10000);
+        endProcesses(pids);
+    }
+
+    void fennickTwiceOpensTwoEditors()
+    {
+        Editor e;
+        const QString dir = e.kit.path() + "/Fennick";
+        QVERIFY(copyFolder(QStringLiteral(KIT_BUILD_KIT "/Fennick"), dir));
+        e.w->mnuAddInsFennick->trigger();
+        e.w->mnuAddInsFennick->trigger();
+        QList<pid_t> pids;
+        QTRY_VERIFY_WITH_TIMEOUT((pids = processesOf(dir + "/NPC")).size() == 2, 10000);
         endProcesses(pids);
     }
 };
