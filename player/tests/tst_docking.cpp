@@ -257,6 +257,31 @@ private Q_SLOTS:
                  QByteArray("/m/a.mp3\r\n"));
     }
 
+    // The playlist moves by its own background too; the drag's end hides the sub-buttons.
+    void playlistDragHidesSubButtons()
+    {
+        auto w = m_fx.makePlayer();
+        w->move(PlayerAt);
+        mp3::frmList *l = w->playlist();
+        l->show();
+        QTest::mouseClick(l->Command5, Qt::LeftButton);
+        QVERIFY(l->addFileSub->isVisible());
+        const QPoint local(200, 228);   // below the list, right of the buttons
+        QVERIFY(!l->childAt(local));
+        const QPoint start = l->mapToGlobal(local);
+        const QPoint from = l->pos();
+        sendMouse(l, QEvent::MouseButtonPress, local, start, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(l, QEvent::MouseMove, local, start + QPoint(30, 20), Qt::NoButton,
+                  Qt::LeftButton);
+        QVERIFY(l->addFileSub->isVisible());
+        sendMouse(l, QEvent::MouseButtonRelease, local, start + QPoint(30, 20), Qt::LeftButton,
+                  Qt::NoButton);
+        QCOMPARE(l->pos(), from + QPoint(30, 20));
+        QVERIFY(!l->addFileSub->isVisible());
+        hover(w.get(), Background);
+        QCOMPARE(l->pos(), PlayerAt + QPoint(0, PlayerHeight));
+    }
+
     void playlistKeepsPlayersWidthAndItsHeight()
     {
         auto w = m_fx.makePlayer();

@@ -41,7 +41,7 @@ private Q_SLOTS:
     {
         kit::setProgramTitle(QStringLiteral("Mp3"));
         m_a = m_fx.tone(QStringLiteral("a.mp3"), 0.4);
-        m_b = m_fx.tone(QStringLiteral("b.mp3"), 0.4);
+        m_b = m_fx.tone(QStringLiteral("b.mp3"), 3.0);
         m_c = m_fx.tone(QStringLiteral("c.mp3"), 2.6);
         m_long = m_fx.tone(QStringLiteral("long.mp3"), 3.0);
         QVERIFY(QFile::exists(m_a) && QFile::exists(m_c) && QFile::exists(m_long));
@@ -103,8 +103,8 @@ private Q_SLOTS:
         QSignalSpy ends(w->MediaPlayer1, &kit::MediaPlayer::endOfStream);
         QVERIFY(w->setPlayerFile(m_a));
         QVERIFY(w->MediaPlayer1->play());
+        // The window's handler is connected first, so it has run once the spy sees the end.
         QTRY_COMPARE_WITH_TIMEOUT(ends.count(), 1, mp3test::WaitMs);
-        QTest::qWait(50);
 
         QCOMPARE(w->selectedIndex(), selectedAfter);
         QCOMPARE(w->playlist()->List2->currentRow(), selectedAfter);
@@ -121,7 +121,8 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(w->MediaPlayer1->isPlaying()
                                          || ends.count() > 1,
                                      mp3test::WaitMs);
-            QCOMPARE(w->Slider1->maximum(), 0);   // 0.4 s rounds to 0
+            QCOMPARE(w->Slider1->maximum(),
+                     int(kit::roundHalfEven(w->MediaPlayer1->duration())));
         }
     }
 
@@ -215,12 +216,15 @@ private Q_SLOTS:
         mp3test::fill(*w, {m_long});
         w->selectEntry(0);
         QTest::mouseClick(w->cmdplay, Qt::LeftButton);
-        w->MediaPlayer1->pause();
-        w->Slider1->setSliderPosition(2);
-        w->Slider1->triggerAction(QAbstractSlider::SliderNoAction);
-        Q_EMIT w->Slider1->sliderMoved(2);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);   // paused, so the time holds
+        w->Slider1->setFocus();
+        QTest::keyClick(w->Slider1, Qt::Key_Right);
+        QTest::keyClick(w->Slider1, Qt::Key_Right);
         QVERIFY(std::abs(w->MediaPlayer1->position() - 2.0) < 0.1);
         QTRY_COMPARE_WITH_TIMEOUT(w->lblTime->text(), QStringLiteral("0:02"), mp3test::WaitMs);
+        QTest::keyClick(w->Slider1, Qt::Key_Left);
+        QVERIFY(std::abs(w->MediaPlayer1->position() - 1.0) < 0.1);
+        w->MediaPlayer1->stop();
     }
 
     void openThenCancelLeavesEmptyList()
