@@ -4,6 +4,8 @@
 #include "ui/frmmain.h"
 #include "ui/scriptbox.h"
 
+#include "core/scriptfile.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -65,7 +67,8 @@ int main(int argc, char **argv)
     QTemporaryDir kit;
     QDir(kit.path()).mkpath(QStringLiteral("Fennick"));
     QDir(kit.path()).mkpath(QStringLiteral("NPCs"));
-    npc::frmMain w(kit::KitPaths(kit.filePath(QStringLiteral("Fennick"))));
+    const kit::KitPaths paths(kit.filePath(QStringLiteral("Fennick")));
+    npc::frmMain w(paths);
     w.show();
     auto *box = w.findChild<npc::ScriptBox *>(QStringLiteral("txtScript"));
 
@@ -114,12 +117,22 @@ int main(int argc, char **argv)
     // (about 20 characters) and with lines of about 60.
     for (bool shortLines : {true, false}) {
         QString script = makeScript(1024 * 1024, true);
-        if (!shortLines)
-            script.replace(QStringLiteral("\r\nMove"), QStringLiteral(" ; Move")).replace(QStringLiteral("\r\nGive"), QStringLiteral(" ; Give"));
+        if (!shortLines) {
+            // Join every second line, twice: lines of about 80 characters.
+            for (int pass = 0; pass < 2; ++pass) {
+                bool join = false;
+                for (qsizetype i = script.indexOf(u'\r'); i >= 0; i = script.indexOf(u'\r', i + 2)) {
+                    if ((join = !join)) {
+                        script[i] = u';';
+                        script[i + 1] = u' ';
+                    }
+                }
+            }
+        }
         box->setScriptText(script);
         w.findChild<QLineEdit *>(QStringLiteral("txtFile"))->setText(QStringLiteral("bench.npc"));
         auto *save = w.findChild<QAction *>(QStringLiteral("mnuFileSave"));
-        std::vector<double> saves, opensEmpty, opensOver;
+        std::vector<double> saves, opensEmpty, opensOver, decodes;
         for (int i = 0; i < 7; ++i) {
             QElapsedTimer t;
             t.start();
@@ -130,9 +143,12 @@ int main(int argc, char **argv)
             w.openScriptFile(QStringLiteral("bench.npc"));   // over the script in the box
             opensOver.push_back(ms(t));
             QCoreApplication::processEvents();
+            t.restart();
+            const npc::ScriptLoad load = npc::loadScriptFile(npc::scriptPath(paths, QStringLiteral("bench.npc")));
+            decodes.push_back(ms(t));
             box->setScriptText(QString());
             t.restart();
-            const bool ok = w.openScriptFile(QStringLiteral("bench.npc"));
+            const bool ok = load.ok && w.openScriptFile(QStringLiteral("bench.npc"));
             opensEmpty.push_back(ms(t));
             if (!ok || box->scriptText() != script) {
                 std::printf("open did not give the script back\n");
@@ -149,6 +165,7 @@ int main(int argc, char **argv)
         print("Save", saves);
         print("Open into empty box", opensEmpty);
         print("Open over the script", opensOver);
+        print("  of it: read, decode", decodes);
     }
     return 0;
 }

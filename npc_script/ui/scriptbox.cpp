@@ -17,6 +17,8 @@ ScriptBox::ScriptBox(QWidget *parent)
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Text, Qt::black);
     setPalette(pal);
+    // Tab stops every half inch, where a rich text box puts them.
+    setTabStopDistance(48);
     connect(this, &QPlainTextEdit::textChanged, this, &ScriptBox::onTextChanged);
 }
 

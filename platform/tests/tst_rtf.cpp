@@ -243,6 +243,20 @@ private Q_SLOTS:
         QCOMPARE(r.errorLine, line);
     }
 
+    // Every cut of a good document is refused cleanly; none reads past what is there.
+    void everyCutIsRefused()
+    {
+        for (const char *name : {"wordprocessor.rtf", "richcontrol.rtf"}) {
+            QByteArray doc = fixture(name);
+            const qsizetype end = doc.lastIndexOf('}');
+            for (qsizetype n = 0; n <= end; ++n) {
+                const QByteArray cut = doc.left(n);   // a copy: nothing lies beyond its end
+                QVERIFY2(!kit::readRtf(cut).ok, qPrintable(QStringLiteral("%1 cut at %2").arg(QLatin1String(name)).arg(n)));
+            }
+            QVERIFY(kit::readRtf(doc.left(end + 1)).ok);
+        }
+    }
+
     void depthLimitIsTheCallers()
     {
         const QByteArray doc = "{\\rtf1 {{x}}}";

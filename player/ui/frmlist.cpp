@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include <algorithm>
 #include <limits>
 
 namespace mp3 {
@@ -40,7 +41,8 @@ QFont terminal(double points, bool bold)
 {
     QFont f(QStringLiteral("Terminal"));
     f.setStyleHint(QFont::TypeWriter);
-    f.setPointSizeF(points);
+    // The bitmap font's smallest sizes stay legible here only at a few pixels more.
+    f.setPixelSize(std::max(8, int(points * 4 / 3 + 1)));
     f.setBold(bold);
     return f;
 }
@@ -87,6 +89,9 @@ void frmList::build()
         b->setGeometry(twips(left, top, 375, 255));
         b->setFont(terminal(sub && bold ? 6 : 4.5, bold));
         b->setFocusPolicy(Qt::NoFocus);
+        setForeColour(b, 0x000000);
+        if (!sub)
+            setBackColour(b, 0xC0C0C0);
         if (sub) {
             b->setFlat(false);
             setBackColour(b, LightGrey);

@@ -1,6 +1,7 @@
 #include "frmmain.h"
 
 #include "core/backgrounds.h"
+#include "core/marquee.h"
 #include "core/runtime.h"
 #include "form1.h"
 #include "frmlist.h"
@@ -522,16 +523,7 @@ void frmMain::setTitleLeft(double twipsLeft)
 
 void frmMain::marqueeStep()
 {
-    const double frame = 2535;
-    const double width = 3015;
-    double left = m_titleLeft;
-    if (left < -width) {
-        left = frame - 1;
-        left -= 5;
-    } else {
-        left -= 10;
-    }
-    setTitleLeft(left);
+    setTitleLeft(nextMarqueeLeft(m_titleLeft));
 }
 
 void frmMain::onVolumeChange(int value)

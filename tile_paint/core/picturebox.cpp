@@ -409,6 +409,8 @@ void PictureBox::paintPicture(const QImage &src, int x, int y, bool invertSource
     p.drawImage(x, y, s);
     p.end();
     Q_EMIT changed(QRect(QPoint(x, y), s.size()).intersected(QRect(0, 0, m_w, m_h)));
+    if (QRect(QPoint(x, y), s.size()).contains(QRect(0, 0, m_w, m_h)))
+        Q_EMIT pictureAssigned(); // painted over whole, as New does
 }
 
 QImage PictureBox::copyArea(const QRect &area) const

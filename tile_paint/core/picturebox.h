@@ -85,7 +85,7 @@ public:
 
 Q_SIGNALS:
     void changed(const QRect &area);
-    // A whole picture was assigned (open, paste, undo).
+    // A whole picture was assigned (open, paste, undo), or painted over all of the box.
     void pictureAssigned();
     void sizeChanged(const QSize &size);
 

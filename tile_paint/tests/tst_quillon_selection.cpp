@@ -230,6 +230,15 @@ private Q_SLOTS:
         QVERIFY(!m->SelVisible);
         m->hideSelection(); // nothing is inverted into the new picture
         QCOMPARE(m->picMain.image(), pic);
+        // A blank picture painted over the whole canvas, as New does it.
+        frame({10, 10}, {20, 15}, 0);
+        QVERIFY(m->SelVisible);
+        m->picNew.setSize(40, 40);
+        m->picMain.paintPicture(m->picNew.image(), 0, 0);
+        QVERIFY(!m->SelVisible);
+        const QImage blank = m->picMain.image();
+        m->hideSelection();
+        QCOMPARE(m->picMain.image(), blank);
     }
 
     void pointInRect_data()
