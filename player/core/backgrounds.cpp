@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 
 namespace mp3 {
 
@@ -37,6 +38,47 @@ QImage builtinBackground(BackgroundOf window, QSize size)
     p.setPen(QColor(0, 0, 0, 160));
     p.drawLine(0, size.height() - 1, size.width() - 1, size.height() - 1);
     p.drawLine(size.width() - 1, 0, size.width() - 1, size.height() - 1);
+    return img;
+}
+
+QImage folderPicture(QSize size)
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = size.width(), h = size.height();
+    p.setPen(QPen(QColor(0x80, 0x50, 0x00), 1));
+    p.setBrush(QColor(0xF0, 0xC0, 0x40));
+    QPainterPath tab;
+    tab.moveTo(w * 0.2, h * 0.3);
+    tab.lineTo(w * 0.4, h * 0.3);
+    tab.lineTo(w * 0.45, h * 0.4);
+    tab.lineTo(w * 0.8, h * 0.4);
+    tab.lineTo(w * 0.8, h * 0.8);
+    tab.lineTo(w * 0.2, h * 0.8);
+    tab.closeSubpath();
+    p.drawPath(tab);
+    return img;
+}
+
+QImage notePicture(QSize size)
+{
+    QImage img(size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = size.width(), h = size.height();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x20, 0x40, 0xC0));
+    p.drawEllipse(QPointF(w * 0.42, h * 0.72), w * 0.1, h * 0.12);
+    p.drawRect(QRectF(w * 0.5, h * 0.2, w * 0.04, h * 0.52));
+    QPainterPath flag;
+    flag.moveTo(w * 0.54, h * 0.2);
+    flag.lineTo(w * 0.68, h * 0.38);
+    flag.lineTo(w * 0.54, h * 0.34);
+    flag.closeSubpath();
+    p.drawPath(flag);
     return img;
 }
 

@@ -10,4 +10,8 @@ enum class BackgroundOf { Player, Equalizer, Playlist };
 
 QImage builtinBackground(BackgroundOf window, QSize size);
 
+// What the playlist's "Dir" and "File" sub-buttons show while pressed: a folder and a note.
+QImage folderPicture(QSize size);
+QImage notePicture(QSize size);
+
 } // namespace mp3

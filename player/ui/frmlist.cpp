@@ -84,8 +84,14 @@ void frmList::build()
 
     auto button = [&](QPushButton *&b, const char *name, const QString &caption, int left,
                       int top, bool sub, bool bold) {
-        b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
+        const QString objName = QLatin1String(name);
+        if (objName == QLatin1String("addDirSub"))
+            b = new PictureButton(caption, folderPicture(QSize(50, 34)), this);
+        else if (objName == QLatin1String("addFileSub"))
+            b = new PictureButton(caption, notePicture(QSize(50, 34)), this);
+        else
+            b = new QPushButton(caption, this);
+        b->setObjectName(objName);
         b->setGeometry(twips(left, top, 375, 255));
         b->setFont(terminal(sub && bold ? 6 : 4.5, bold));
         b->setFocusPolicy(Qt::NoFocus);

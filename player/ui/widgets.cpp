@@ -110,6 +110,24 @@ void GlyphButton::paintEvent(QPaintEvent *)
     }
 }
 
+PictureButton::PictureButton(const QString &caption, const QImage &downPicture, QWidget *parent)
+    : QPushButton(caption, parent)
+    , m_down(downPicture)
+{
+}
+
+void PictureButton::paintEvent(QPaintEvent *e)
+{
+    if (!isDown()) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Button));
+    const QImage img = m_down.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    p.drawImage((width() - img.width()) / 2, (height() - img.height()) / 2, img);
+}
+
 GlyphLabel::GlyphLabel(const QString &caption, const QString &symbol, QWidget *parent)
     : QLabel(caption, parent)
     , m_symbol(symbol)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -40,6 +41,21 @@ protected:
 
 private:
     QString m_symbol;
+};
+
+// A sub-button that shows a picture of its own while it is pressed.
+class PictureButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    PictureButton(const QString &caption, const QImage &downPicture, QWidget *parent);
+    const QImage &downPicture() const { return m_down; }
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    QImage m_down;
 };
 
 // A folder list: the current folder's parents and subfolders; a double click opens one.
