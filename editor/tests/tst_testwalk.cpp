@@ -8,6 +8,8 @@
 #include "core/walktable.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QListWidget>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -243,6 +245,21 @@ private Q_SLOTS:
         QCOMPARE(e.w->Testing, int16_t(0));
         QVERIFY(!e.figure().isVisible());
         QVERIFY(e.find<QPushButton>("Command7")->isEnabled());
+    }
+
+    void clickOnTheFigureGivesTheKeysBack()
+    {
+        Walk e;
+        e.chooseSlot(2);
+        e.start();
+        QTRY_VERIFY(e.canvas()->hasFocus());
+        e.w->lstSigns->setFocus();
+        QTRY_VERIFY(e.w->lstSigns->hasFocus());
+        QTest::mouseClick(e.canvas(), Qt::LeftButton, {}, QPoint(128 + 16, 128 + 16));
+        QTRY_VERIFY(e.canvas()->hasFocus());
+        QCOMPARE(e.code(4, 4), QString("1"));   // the press painted nothing
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        QCOMPARE(e.cell(), QPoint(3, 4));
     }
 
     void walksWithoutTheSoundFile()
