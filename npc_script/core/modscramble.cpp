@@ -1,6 +1,6 @@
 #include "modscramble.h"
 
-#include "core/rtfcodepage.h"
+#include "core/cp1252.h"
 
 namespace npc::modScramble {
 

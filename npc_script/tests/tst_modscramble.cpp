@@ -1,5 +1,5 @@
 #include "core/modscramble.h"
-#include "core/rtfcodepage.h"
+#include "core/cp1252.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 #include "rtfreader.h"
-#include "rtfcodepage.h"
+#include "cp1252.h"
 
 #include <QHash>
 

@@ -1,5 +1,5 @@
 #include "rtfwriter.h"
-#include "rtfcodepage.h"
+#include "cp1252.h"
 
 #include <cstring>
 

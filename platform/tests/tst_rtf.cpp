@@ -1,4 +1,4 @@
-#include "core/rtfcodepage.h"
+#include "core/cp1252.h"
 #include "core/rtfreader.h"
 #include "core/rtfwriter.h"
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-// The Windows-1252 code page that rich-text documents use for their \'hh escapes.
+// The Windows-1252 code page: older kits' text files and rich-text documents' \'hh escapes.
 // The five codes the code page leaves unassigned (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the
 // control characters of the same number, as the system's conversion does, so every byte
 // has a character and back.

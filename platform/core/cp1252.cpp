@@ -1,4 +1,4 @@
-#include "rtfcodepage.h"
+#include "cp1252.h"
 
 namespace kit::cp1252 {
 
