@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include "files.h"
+
 #include <QTest>
 
 using namespace tarrow;
@@ -49,13 +51,6 @@ MapDocument sampleDocument()
 QStringList sampleLines()
 {
     return kit::splitLines(kit::decodeText(mapFileBytes(sampleDocument())));
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
 }
 
 } // namespace
@@ -276,7 +271,7 @@ private Q_SLOTS:
         r = loadMapFile(maps, images, "npcs.map");
         QVERIFY(!r.ok());
         QCOMPARE(r.error.line, 21);
-        writeFile(images + "/guard.png", "not a picture");
+        QVERIFY(kit::test::writeFile(images + "/guard.png", "not a picture"));
         r = loadMapFile(maps, images, "npcs.map");
         QVERIFY(!r.ok());
         QCOMPARE(r.error.line, 21);
@@ -304,7 +299,7 @@ private Q_SLOTS:
         QDir root(kit.path());
         QVERIFY(root.mkdir("Maps") && root.mkdir("Images"));
         if (format.isEmpty()) {
-            writeFile(root.filePath("Images/" + name), bytes);
+            QVERIFY(kit::test::writeFile(root.filePath("Images/" + name), bytes));
         } else {
             QImage img(4, 3, QImage::Format_RGB32);
             img.fill(Qt::green);
@@ -330,7 +325,7 @@ private Q_SLOTS:
         auto r = loadMapFile(dir.path(), dir.path(), "none.map");
         QVERIFY(!r.ok());
         QVERIFY(r.error.message().contains("none.map"));
-        writeFile(dir.filePath("big.map"), QByteArray(MapFileLimit + 1, '1'));
+        QVERIFY(kit::test::writeFile(dir.filePath("big.map"), QByteArray(MapFileLimit + 1, '1')));
         r = loadMapFile(dir.path(), dir.path(), "big.map");
         QVERIFY(!r.ok());
         QVERIFY(r.error.message().contains("larger"));
@@ -457,7 +452,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("a.map");
-        writeFile(path, QByteArray(5000, 'x'));
+        QVERIFY(kit::test::writeFile(path, QByteArray(5000, 'x')));
         QString error;
         QVERIFY(saveMapFile(path, sampleDocument(), &error));
         QFile f(path);

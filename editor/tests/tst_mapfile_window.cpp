@@ -1,6 +1,7 @@
 // Save Map, New Map and Load Map through the main window's own buttons and dialogs.
 #include "editortest.h"
 
+#include "files.h"
 #include "modal.h"
 #include "ui/frmload.h"
 
@@ -16,12 +17,6 @@ using kit::test::ModalAnswerer;
 using tarrow::test::Editor;
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList entries(QListWidget *list)
 {
@@ -98,7 +93,7 @@ private Q_SLOTS:
             QCOMPARE(answers.log().titles, QStringList{"Save Map"});
             QCOMPARE(answers.log().texts, QStringList{"Please enter a filename for the map: (ie. 'Map1.map')"});
         }
-        const QByteArray bytes = readAll(e.maps() + "Harbour.map");
+        const QByteArray bytes = kit::test::readFile(e.maps() + "Harbour.map");
         QCOMPARE(bytes, mapFileBytes(before));
         QCOMPARE(e.find<QLabel>("lblMap")->text(), QString("Harbour.map"));
         // The last entry of every list is selected after a save.
@@ -148,7 +143,7 @@ private Q_SLOTS:
             });
             e.save(answers);
         }
-        QCOMPARE(readAll(e.maps() + "Harbour.map"), bytes);
+        QCOMPARE(kit::test::readFile(e.maps() + "Harbour.map"), bytes);
     }
 
     void saveRefuses_data()
@@ -279,7 +274,7 @@ private Q_SLOTS:
         QVERIFY(e.canvas()->imgNPC(2));
         QCOMPARE(entries(e.w->lstSigns), QStringList{"5,5,Hello"});
         // The scratch file keeps the last NPC line.
-        QCOMPARE(readAll(e.kit.path() + "/Tarrow/Temp.txt"), QByteArray("Bob,bob.npc,BOB.PNG,1,1,58,68\r\n"));
+        QCOMPARE(kit::test::readFile(e.kit.path() + "/Tarrow/Temp.txt"), QByteArray("Bob,bob.npc,BOB.PNG,1,1,58,68\r\n"));
         QVERIFY(e.w->DrawMap("warps.map"));
         QCOMPARE(e.w->lstNPCs->count(), 0);
         QVERIFY(!e.canvas()->imgNPC(1));

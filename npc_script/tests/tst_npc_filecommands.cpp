@@ -3,6 +3,7 @@
 #include "core/keywords.h"
 #include "core/modscramble.h"
 #include "core/rtfreader.h"
+#include "files.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -21,19 +22,6 @@ QString everyPrintable()
     for (char16_t c = 0x20; c < 0x7F; ++c)
         s.append(QChar(c));
     return s + QStringLiteral("\r\n\tMove (1)\t2\r\n\r\n  Set Visible False  \r\nlast");
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 // What the colouring gives a freshly set text: the first occurrence of each keyword.
@@ -76,7 +64,7 @@ private Q_SLOTS:
         QVERIFY(caretAtEnd(win.box()));
 
         // On disk: a rich-text document whose text is the shifted script.
-        const kit::RtfReadResult doc = kit::readRtf(readAll(win.npcFile(QStringLiteral("t.npc"))));
+        const kit::RtfReadResult doc = kit::readRtf(kit::test::readFile(win.npcFile(QStringLiteral("t.npc"))));
         QVERIFY(doc.ok);
         QCOMPARE(doc.text, npc::modScramble::ScrambleScript(everyPrintable()));
 
@@ -149,7 +137,7 @@ private Q_SLOTS:
         answer.cancel();
         win.trigger("mnuFileSave");
         QCOMPARE(answer.pending(), 1);
-        QCOMPARE(kit::readRtf(readAll(win.npcFile(QStringLiteral("t.npc")))).text,
+        QCOMPARE(kit::readRtf(kit::test::readFile(win.npcFile(QStringLiteral("t.npc")))).text,
                  npc::modScramble::ScrambleScript(QStringLiteral("new")));
     }
 
@@ -192,7 +180,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         Window win;
         if (!content.isNull())
-            writeAll(win.npcFile(QStringLiteral("bad.npc")), content);
+            QVERIFY(kit::test::writeFile(win.npcFile(QStringLiteral("bad.npc")), content));
         QTest::keyClicks(win.box(), QStringLiteral("Name Move"));
         QTest::keyClick(win.box(), Qt::Key_Home);
         const QString colours = colourCodes(win.box());
@@ -212,7 +200,7 @@ private Q_SLOTS:
         ModalAnswerer answer;
         answer.typeText(QStringLiteral("g.npc"));
         win.trigger("mnuFileOpen");
-        QCOMPARE(win.box()->scriptText(), QString::fromLatin1(readAll(QStringLiteral(KIT_TEST_DATA "/foreign.txt"))));
+        QCOMPARE(win.box()->scriptText(), QString::fromLatin1(kit::test::readFile(QStringLiteral(KIT_TEST_DATA "/foreign.txt"))));
     }
 
     void openedScriptNeedsANameToSave()
@@ -258,14 +246,14 @@ private Q_SLOTS:
         win.get<QLineEdit>("txtFile")->setText(QStringLiteral("t.npc"));
         win.box()->setScriptText(QStringLiteral("old"));
         win.trigger("mnuFileSave");
-        const QByteArray before = readAll(path);
+        const QByteArray before = kit::test::readFile(path);
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
         win.box()->setScriptText(QStringLiteral("Name\r\nnew"));
         ModalAnswerer answer;
         answer.pressButton(QMessageBox::Ok);
         win.trigger("mnuFileSave");
         QCOMPARE(answer.log().answered, 1);
-        QCOMPARE(readAll(path), before);
+        QCOMPARE(kit::test::readFile(path), before);
         QCOMPARE(win.box()->scriptText(), QStringLiteral("Name\r\nnew"));
         QCOMPARE(colourCodes(win.box()), QStringLiteral("BBRR|kkk"));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);

@@ -7,23 +7,12 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include "files.h"
+
 #include <QTest>
 #include <QTextDocument>
 
 namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 QString everyPrintable()
 {
@@ -89,7 +78,7 @@ private Q_SLOTS:
     {
         const QString path = npc::scriptPath(m_paths, QStringLiteral("t.npc"));
         QVERIFY(npc::saveScriptFile(path, everyPrintable()).ok);
-        const QByteArray bytes = readAll(path);
+        const QByteArray bytes = kit::test::readFile(path);
         QVERIFY(bytes.startsWith("{\\rtf1"));
         const kit::RtfReadResult doc = kit::readRtf(bytes);
         QVERIFY(doc.ok);
@@ -121,7 +110,7 @@ private Q_SLOTS:
     {
         const npc::ScriptLoad load = npc::loadScriptFile(QStringLiteral(KIT_TEST_DATA "/foreign.npc"));
         QVERIFY2(load.ok, qPrintable(load.error));
-        QCOMPARE(load.script, QString::fromLatin1(readAll(QStringLiteral(KIT_TEST_DATA "/foreign.txt"))));
+        QCOMPARE(load.script, QString::fromLatin1(kit::test::readFile(QStringLiteral(KIT_TEST_DATA "/foreign.txt"))));
     }
 
     void saveReplacesWithoutQuestion()
@@ -150,7 +139,7 @@ private Q_SLOTS:
         QFETCH(QString, report);
         const QString path = npc::scriptPath(m_paths, QStringLiteral("bad.npc"));
         if (!content.isNull())
-            writeAll(path, content);
+            QVERIFY(kit::test::writeFile(path, content));
         const npc::ScriptLoad load = npc::loadScriptFile(path);
         QVERIFY(!load.ok);
         QVERIFY(load.script.isEmpty());
@@ -173,12 +162,12 @@ private Q_SLOTS:
     {
         const QString path = npc::scriptPath(m_paths, QStringLiteral("t.npc"));
         QVERIFY(npc::saveScriptFile(path, QStringLiteral("kept")).ok);
-        const QByteArray before = readAll(path);
+        const QByteArray before = kit::test::readFile(path);
         const npc::ScriptSave save = npc::saveScriptFile(path, QStringLiteral("Name\r\ncaf\u00e9"));
         QVERIFY(!save.ok);
         QVERIFY(save.refused);
         QVERIFY2(save.error.contains(QStringLiteral("\"\u00e9\" (U+00E9) at line 2, column 4")), qPrintable(save.error));
-        QCOMPARE(readAll(path), before);
+        QCOMPARE(kit::test::readFile(path), before);
         QVERIFY(!npc::saveScriptFile(npc::scriptPath(m_paths, QStringLiteral("new.npc")), QStringLiteral("\u03a9")).ok);
         QVERIFY(!QFile::exists(npc::scriptPath(m_paths, QStringLiteral("new.npc"))));
         QCOMPARE(QDir(npcs()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("t.npc")});
@@ -189,12 +178,12 @@ private Q_SLOTS:
         const QString path = npc::scriptPath(m_paths, QStringLiteral("t.npc"));
         QVERIFY(npc::saveScriptFile(path, QStringLiteral("kept")).ok);
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        const QByteArray before = readAll(path);
+        const QByteArray before = kit::test::readFile(path);
         const npc::ScriptSave save = npc::saveScriptFile(path, QStringLiteral("new"));
         QVERIFY(!save.ok);
         QVERIFY(!save.refused);
         QVERIFY2(save.error.contains(QLatin1String("read-only")), qPrintable(save.error));
-        QCOMPARE(readAll(path), before);
+        QCOMPARE(kit::test::readFile(path), before);
         QVERIFY(!(QFileInfo(path).permissions() & QFile::WriteOwner));
     }
 

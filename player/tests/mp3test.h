@@ -12,26 +12,19 @@
 #include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include "files.h"
+
 #include <QTest>
 
 #include <memory>
 
 namespace mp3test {
 
+using kit::test::readFile;
+using kit::test::writeFile;
+
 // Timings stay loose: several builds share this machine.
 constexpr int WaitMs = 20000;
-
-inline bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-inline QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A kit tree with the player's folder, and tones of a given length in a music folder.
 class Fixture

@@ -46,7 +46,8 @@ private:
         const QString dir = m_fx.root() + QLatin1Char('/') + name;
         QDir().mkpath(dir);
         for (const QString &f : files)
-            mp3test::writeFile(dir + QLatin1Char('/') + f, "x");
+            if (!mp3test::writeFile(dir + QLatin1Char('/') + f, "x"))
+                qFatal("cannot write %s", qPrintable(f));
         return dir;
     }
 
