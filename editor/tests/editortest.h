@@ -8,6 +8,7 @@
 
 #include "core/tiles.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -51,7 +52,13 @@ struct Editor
     // The pixel at the middle of a 0-based cell.
     static QPoint cellCentre(int column, int row) { return QPoint(column * 32 + 16, row * 32 + 16); }
 
-    void moveTo(const QPoint &p) const { QTest::mouseMove(canvas(), p); }
+    void moveTo(const QPoint &p) const
+    {
+        // QTest moves the cursor; a move onto the cursor's own place would send nothing.
+        if (QCursor::pos() == canvas()->mapToGlobal(p))
+            QTest::mouseMove(canvas(), p + QPoint(p.x() > 0 ? -1 : 1, 0));
+        QTest::mouseMove(canvas(), p);
+    }
     void moveToCell(int column, int row) const { moveTo(cellCentre(column, row)); }
     void press(Qt::MouseButton b, const QPoint &p) const { QTest::mousePress(canvas(), b, {}, p); }
     void release(Qt::MouseButton b, const QPoint &p) const { QTest::mouseRelease(canvas(), b, {}, p); }

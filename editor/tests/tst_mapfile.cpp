@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include "files.h"
+
 #include <QTest>
 
 using namespace tarrow;
@@ -49,13 +51,6 @@ MapDocument sampleDocument()
 QStringList sampleLines()
 {
     return kit::splitLines(kit::decodeText(mapFileBytes(sampleDocument())));
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
 }
 
 } // namespace
@@ -276,11 +271,52 @@ private Q_SLOTS:
         r = loadMapFile(maps, images, "npcs.map");
         QVERIFY(!r.ok());
         QCOMPARE(r.error.line, 21);
-        writeFile(images + "/guard.png", "not a picture");
+        QVERIFY(kit::test::writeFile(images + "/guard.png", "not a picture"));
         r = loadMapFile(maps, images, "npcs.map");
         QVERIFY(!r.ok());
         QCOMPARE(r.error.line, 21);
         QVERIFY(r.error.message().contains("guard.png"));
+    }
+
+    void loadsEachPictureFormat_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");   // empty: the bytes are given
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("BMP") << "a.bmp" << QByteArray("BMP") << QByteArray();
+        QTest::newRow("JPEG") << "a.jpg" << QByteArray("JPEG") << QByteArray();
+        QTest::newRow("PNG") << "a.png" << QByteArray("PNG") << QByteArray();
+        // A 1 by 1 GIF (Qt writes no GIF).
+        QTest::newRow("GIF") << "a.gif" << QByteArray()
+                             << QByteArray::fromHex("47494638396101000100800000000000ffffff21f90401000000002c00000000010001000002024401003b");
+    }
+    void loadsEachPictureFormat()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir kit;
+        QDir root(kit.path());
+        QVERIFY(root.mkdir("Maps") && root.mkdir("Images"));
+        if (format.isEmpty()) {
+            QVERIFY(kit::test::writeFile(root.filePath("Images/" + name), bytes));
+        } else {
+            QImage img(4, 3, QImage::Format_RGB32);
+            img.fill(Qt::green);
+            QVERIFY(img.save(root.filePath("Images/" + name), format.constData()));
+        }
+        QStringList lines = sampleLines();
+        lines[23] = "g,g.npc," + name + ",3,2,32,32";
+        lines.removeAt(24);
+        kit::TextDataWriter w;
+        for (const QString &l : lines)
+            w.writeLine(l);
+        QString error;
+        QVERIFY(w.save(root.filePath("Maps/a.map"), &error));
+        const auto r = loadMapFile(root.filePath("Maps"), root.filePath("Images"), "a.map");
+        QVERIFY2(r.ok(), qPrintable(r.error.message()));
+        QCOMPARE(r.value->npcs.size(), 1);
+        QVERIFY(!r.value->npcs[0].image.isNull());
     }
 
     void refusesMissingAndOversizedFiles()
@@ -289,7 +325,7 @@ private Q_SLOTS:
         auto r = loadMapFile(dir.path(), dir.path(), "none.map");
         QVERIFY(!r.ok());
         QVERIFY(r.error.message().contains("none.map"));
-        writeFile(dir.filePath("big.map"), QByteArray(MapFileLimit + 1, '1'));
+        QVERIFY(kit::test::writeFile(dir.filePath("big.map"), QByteArray(MapFileLimit + 1, '1')));
         r = loadMapFile(dir.path(), dir.path(), "big.map");
         QVERIFY(!r.ok());
         QVERIFY(r.error.message().contains("larger"));
@@ -416,7 +452,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("a.map");
-        writeFile(path, QByteArray(5000, 'x'));
+        QVERIFY(kit::test::writeFile(path, QByteArray(5000, 'x')));
         QString error;
         QVERIFY(saveMapFile(path, sampleDocument(), &error));
         QFile f(path);

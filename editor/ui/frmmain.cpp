@@ -97,6 +97,9 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
     connect(Command4, &QPushButton::clicked, this, &frmMain::floodWithTile);
     connect(Command16, &QPushButton::clicked, this, &frmMain::toggleGridLines);
     connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
+    connectMapCommands();
+    setupWarps();
+    setupNpcsAndSigns();
 
     startUp();
 }

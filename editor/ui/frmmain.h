@@ -2,14 +2,18 @@
 
 #include "core/cellcodes.h"
 #include "core/kitpaths.h"
+#include "core/mapfile.h"
 
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -25,7 +29,9 @@ class QTabWidget;
 namespace tarrow {
 
 class CanvasShape;
+class frmGraphics;
 class MapCanvas;
+class Module2;
 class PageMarker;
 class PaletteSlot;
 
@@ -118,6 +124,36 @@ public:
     void toggleGridLines();
     bool gridLinesShown() const;
 
+    // Map files: save, new, load (frmmain_mapfile.cpp). DrawMap gives back whether the
+    // map was loaded; on failure the editor keeps what it had.
+    bool DrawMap(const QString &FileName);
+    void DisplayMapLine(int16_t TLine);
+    void ClearWarps();
+    bool LoadNPC3(const QString &str);
+    void saveMap();
+    void newMap();
+    void loadMap();
+    // The map as the boxes and lists hold it now.
+    MapDocument currentDocument() const;
+
+    // Test walk (frmmain_testwalk.cpp).
+    bool CheckForWalls(const QString &key);
+    void runTest();
+    void stopTest();
+    frmGraphics *graphics = nullptr;   // the sprite store
+    Module2 *module2 = nullptr;        // footsteps, facing and the player's cell
+
+    // Starting the other editors (frmmain_addins.cpp); false when it failed (and was reported).
+    bool startAddIn(const QString &folder, const QString &program);
+
+    // Highlights the cell of the selected warp (Shape3) or sign (Shape5) line; an unreadable
+    // line is reported. False when nothing was highlighted.
+    bool warpHighlight();
+    bool signHighlight();
+    // An NPC picture from the images folder; a null image, with the reason, when the name
+    // is not a bare file name there or the file cannot be read as a picture.
+    QImage loadNpcPicture(const QString &name, QString *error) const;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -130,6 +166,10 @@ private:
     void buildMenus();
     void arrange();
     void startUp();
+    void connectMapCommands();
+    void testWalkKey(int key);
+    QHash<QString, QImage> m_loadingPictures;   // pictures read by the load now running
+    bool m_drawingMap = false;
 
     // Canvas events.
     void canvasMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPointF &pos);
@@ -139,6 +179,26 @@ private:
     // The right-button tools; false when the press ends here.
     bool rightPress();
     void dragPaint();
+
+    // Warps.
+    void setupWarps();
+    void warpAnchor();
+    void warpResize(int column, int row);
+    void warpRelease();
+    void warpEdit();
+    void deleteSelectedWarp();
+    void clearAllWarps();
+    // The 1-based cell named by a list line's first two fields.
+    static std::optional<QPoint> listLineCell(const QString &line);
+
+    // NPCs and signs.
+    void setupNpcsAndSigns();
+    void npcAnchor();
+    void npcResize(const QPointF &pos);
+    void npcRelease();
+    void deleteNpc();
+    void placeSign();
+    void deleteSelectedSign();
 
     kit::KitPaths m_paths;
     QWidget *m_canvasHolder = nullptr;

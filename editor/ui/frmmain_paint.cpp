@@ -84,6 +84,9 @@ void frmMain::canvasMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, con
         leftPress();
     else if (button == Qt::RightButton && !rightPress())
         return;
+    // Sign mode takes any press, after what the press did for its button.
+    if (MS)
+        placeSign();
 }
 
 void frmMain::leftPress()
@@ -98,6 +101,10 @@ void frmMain::leftPress()
         MD = -1;
         Shape3->hide();
     }
+    if (MW)
+        warpAnchor();
+    else if (MN)
+        npcAnchor();
 }
 
 bool frmMain::rightPress()
@@ -136,6 +143,8 @@ void frmMain::canvasMouseMove(Qt::MouseButtons, const QPointF &pos)
     const double y = pos.y() / TileSize;
     if (x >= MapColumns + 1 || y >= MapRows + 1)
         return;
+    if (MN && !MW)
+        npcResize(pos);
 
     // The cell, with the fraction dropped toward zero.
     const int column = static_cast<int>(std::trunc(x));
@@ -147,8 +156,9 @@ void frmMain::canvasMouseMove(Qt::MouseButtons, const QPointF &pos)
             Shape2->move(TileSize * column, TileSize * row);
             Shape2->show();
         }
-    } else if (!MW || !MN) {
+    } else if (MW && !MN) {
         Shape2->hide();
+        warpResize(column, row);
     }
 
     X1 = column + 1;
@@ -167,6 +177,11 @@ void frmMain::canvasMouseUp(Qt::MouseButton, const QPointF &)
     if (Testing)
         return;
     Picture1->update();
+    // The warp release goes first; one release never finishes both.
+    if (MW)
+        warpRelease();
+    else if (MD && MN)
+        npcRelease();
     MD = 0;
     Shape3->hide();
 }

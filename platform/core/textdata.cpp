@@ -1,5 +1,7 @@
 #include "textdata.h"
 
+#include "cp1252.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -9,14 +11,6 @@
 namespace kit {
 
 namespace {
-
-// Windows-1252 codes 0x80 to 0x9F; the five undefined codes pass through unchanged.
-constexpr char16_t Cp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 bool isBlank(QChar c)
 {
@@ -38,11 +32,7 @@ QString decodeWindows1252(const QByteArray &bytes)
     QString out;
     out.reserve(bytes.size());
     for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b >= 0x80 && b <= 0x9F)
-            out.append(QChar(Cp1252High[b - 0x80]));
-        else
-            out.append(QChar(char16_t(b)));
+        out.append(QChar(cp1252::toUnicode(static_cast<unsigned char>(ch))));
     }
     return out;
 }

@@ -41,6 +41,7 @@ public:
 private:
     [[nodiscard]] Result showFile(bool save);
     QWidget *m_owner;
+    QString m_lastFolder;   // where the last OK left the file dialog
 };
 
 } // namespace kit

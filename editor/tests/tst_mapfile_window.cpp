@@ -1,0 +1,291 @@
+// Save Map, New Map and Load Map through the main window's own buttons and dialogs.
+#include "editortest.h"
+
+#include "files.h"
+#include "modal.h"
+#include "ui/frmload.h"
+
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+using namespace tarrow;
+using kit::test::ModalAnswerer;
+using tarrow::test::Editor;
+
+namespace {
+
+QStringList entries(QListWidget *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out.append(list->item(i)->text());
+    return out;
+}
+
+// A dialog answer: choose a file in the map chooser and press "Load".
+ModalAnswerer::Answer chooseAndLoad(const QString &name)
+{
+    return [name](QWidget *w) {
+        auto *chooser = qobject_cast<frmLoad *>(w);
+        QVERIFY(chooser);
+        const auto items = chooser->File1->findItems(name, Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        chooser->File1->setCurrentItem(items.first());
+        QTest::mouseClick(chooser->Command1, Qt::LeftButton);
+    };
+}
+
+struct MapEditor : Editor
+{
+    QString maps() const { return kit.path() + "/Maps/"; }
+    QString images() const { return kit.path() + "/Images/"; }
+
+    // A map painted with every cell, a title, music and an entry in every list.
+    void paintSample()
+    {
+        chooseSlot(3);
+        QTest::mouseClick(find<QPushButton>("Command4"), Qt::LeftButton);
+        chooseSlot(1);
+        clickCell(Qt::LeftButton, 0, 0);
+        clickCell(Qt::LeftButton, 19, 13);
+        chooseSlot(30);
+        clickCell(Qt::LeftButton, 7, 5);
+        QLineEdit *title = find<QLineEdit>("txtMapName");
+        title->clear();
+        QTest::keyClicks(title, "Harbour, east side");
+        QTest::keyClicks(find<QLineEdit>("txtMusic"), "harbour.mid");
+        w->List1->addItems({"3,5,Cave.map,10,12", "20,1,Next.map,1,1"});
+        QImage pic(16, 16, QImage::Format_RGB32);
+        pic.fill(Qt::blue);
+        QVERIFY(pic.save(images() + "guard.png"));
+        w->lstNPCs->addItem("guard,guard.npc,guard.png,3,2,32,64");
+        QVERIFY(w->LoadNPC3("guard,guard.npc,guard.png,3,2,32,64"));
+        w->lstSigns->addItems({"4,7,Welcome, stranger", "1,1,Second"});
+    }
+
+    void save(ModalAnswerer &answers)
+    {
+        QTest::mouseClick(find<QPushButton>("Command2"), Qt::LeftButton);
+        QCOMPARE(answers.pending(), 0);
+    }
+};
+
+} // namespace
+
+class TstMapFileWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void savedNewLoadedGivesTheSameMap()
+    {
+        MapEditor e;
+        e.paintSample();
+        const QImage canvas = e.canvas()->picture();
+        const MapDocument before = e.w->currentDocument();
+        {
+            ModalAnswerer answers;
+            answers.typeText("Harbour.map");
+            e.save(answers);
+            QCOMPARE(answers.log().titles, QStringList{"Save Map"});
+            QCOMPARE(answers.log().texts, QStringList{"Please enter a filename for the map: (ie. 'Map1.map')"});
+        }
+        const QByteArray bytes = kit::test::readFile(e.maps() + "Harbour.map");
+        QCOMPARE(bytes, mapFileBytes(before));
+        QCOMPARE(e.find<QLabel>("lblMap")->text(), QString("Harbour.map"));
+        // The last entry of every list is selected after a save.
+        QCOMPARE(e.w->List1->currentRow(), 1);
+        QCOMPARE(e.w->lstNPCs->currentRow(), 0);
+        QCOMPARE(e.w->lstSigns->currentRow(), 1);
+        QVERIFY(e.w->Shape3->isVisible());
+        QCOMPARE(e.w->Shape3->geometry(), QRect(608, 0, 32, 32));
+        QVERIFY(e.w->Shape5->isVisible());
+        QCOMPARE(e.w->Shape5->geometry(), QRect(0, 0, 32, 32));
+
+        QTest::mouseClick(e.find<QPushButton>("Command6"), Qt::LeftButton);
+        QCOMPARE(e.paintedCells(), 0);
+        QCOMPARE(e.find<QLabel>("lblMap")->text(), QString("Unsaved Map"));
+        QVERIFY(e.w->txtMapName->text().isEmpty() && e.w->txtMusic->text().isEmpty());
+        QVERIFY(e.w->List1->count() == 0 && e.w->lstNPCs->count() == 0 && e.w->lstSigns->count() == 0);
+        QVERIFY(!e.canvas()->imgNPC(1));
+        QVERIFY(e.canvas()->picture() != canvas);
+
+        {
+            ModalAnswerer answers;
+            answers.then(chooseAndLoad("Harbour.map"));
+            QTest::mouseClick(e.find<QPushButton>("Command5"), Qt::LeftButton);
+            QCOMPARE(answers.log().titles, QStringList{"Load File"});
+        }
+        QCOMPARE(e.canvas()->picture(), canvas);
+        QCOMPARE(e.w->currentDocument(), before);
+        QCOMPARE(e.find<QLabel>("lblMap")->text(), QString("Harbour.map"));
+        QCOMPARE(e.w->MapWidth, int16_t(20));
+        QCOMPARE(e.w->MapHeight, int16_t(14));
+        QCOMPARE(e.w->MapName, QString("Next.map"));
+        QCOMPARE(e.w->TotalMapData.count(u','), 280);
+        QVERIFY(e.w->TotalMapData.endsWith(u','));
+        CanvasPicture *npc = e.canvas()->imgNPC(1);
+        QVERIFY(npc && npc->isVisible());
+        QCOMPARE(npc->geometry(), QRect(96, 64, 64, 32));
+        QCOMPARE(npc->toolTip(), QString());
+
+        // Saving again offers the loaded name and writes the same bytes.
+        {
+            ModalAnswerer answers;
+            answers.then([](QWidget *w) {
+                auto *in = qobject_cast<QInputDialog *>(w);
+                QVERIFY(in);
+                QCOMPARE(in->textValue(), QString("Harbour.map"));
+                in->accept();
+            });
+            e.save(answers);
+        }
+        QCOMPARE(kit::test::readFile(e.maps() + "Harbour.map"), bytes);
+    }
+
+    void saveRefuses_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("answer");   // to the file name question; empty: not asked
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty cell") << "cell" << "" << "Error" << "Please fill in all the spaces with tiles.";
+        QTest::newRow("blank title") << "title" << "" << "Error Saving" << "Please entitle your map.";
+        QTest::newRow("comma in music") << "music" << "" << "Error Saving" << "The music file name cannot hold a comma.";
+        QTest::newRow("letters as warp row") << "warp" << "" << "Error Saving" << "Warp 3";
+        QTest::newRow("name with a folder") << "" << "../Elsewhere.map" << "Error Saving" << "cannot hold \"/\"";
+        QTest::newRow("dot dot") << "" << ".." << "Error Saving" << "not a file name";
+    }
+    void saveRefuses()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, answer);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        MapEditor e;
+        e.paintSample();
+        if (change == "cell")
+            e.w->txtBoxes.setText(279, QString());
+        else if (change == "title")
+            e.w->txtMapName->setText("   ");
+        else if (change == "music")
+            e.w->txtMusic->setText("a,b.mid");
+        else if (change == "warp")
+            e.w->List1->addItem("1,1,Town.map,2,three");
+        ModalAnswerer answers;
+        if (!answer.isEmpty())
+            answers.typeText(answer);
+        answers.pressButton(QMessageBox::Ok);
+        e.save(answers);
+        QCOMPARE(answers.log().titles.last(), title);
+        QVERIFY2(answers.log().texts.last().contains(message), qPrintable(answers.log().texts.last()));
+        QCOMPARE(e.find<QLabel>("lblMap")->text(), QString("Unsaved Map"));
+        QCOMPARE(QDir(e.maps()).entryList(QDir::Files), QStringList{});
+        QVERIFY(!QFile::exists(e.kit.path() + "/Elsewhere.map"));
+        if (change == "title")
+            QTRY_COMPARE(e.w->focusWidget(), static_cast<QWidget *>(e.w->txtMapName));
+    }
+
+    void blankNameEndsTheSaveSilently()
+    {
+        MapEditor e;
+        e.paintSample();
+        ModalAnswerer answers;
+        answers.typeText("   ");
+        e.save(answers);
+        QCOMPARE(answers.log().answered, 1);
+        QCOMPARE(QDir(e.maps()).entryList(QDir::Files), QStringList{});
+    }
+
+    void failedSaveKeepsTheNameAndTheOldFile()
+    {
+        MapEditor e;
+        e.paintSample();
+        // A folder in the file's place cannot be replaced.
+        QVERIFY(QDir(e.maps()).mkdir("Taken.map"));
+        ModalAnswerer answers;
+        answers.typeText("Taken.map").pressButton(QMessageBox::Ok);
+        e.save(answers);
+        QCOMPARE(answers.log().titles.last(), QString("Error"));
+        QVERIFY(answers.log().texts.last().contains("Taken.map"));
+        QCOMPARE(e.find<QLabel>("lblMap")->text(), QString("Unsaved Map"));
+        QVERIFY(QFileInfo(e.maps() + "Taken.map").isDir());
+    }
+
+    void brokenLoadKeepsTheMap_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("where");
+        QByteArray good = mapFileBytes([] {
+            MapDocument d;
+            d.title = "x";
+            for (auto &c : d.cells)
+                c = "1";
+            return d;
+        }());
+        QByteArray badCode = good;
+        badCode.replace(" 1,1,1", " 1,99,1");
+        QTest::newRow("tile code 99") << badCode << "line 5";
+        QTest::newRow("cut in the header") << good.left(6) << "line 3";
+        QByteArray noPicture = good;
+        noPicture.replace("*NPC*\r\n", "*NPC*\r\ng,g.npc,none.png,1,1,32,32\r\n");
+        QTest::newRow("missing picture") << noPicture << "line 21";
+        QTest::newRow("garbage") << QByteArray("\x00\xff\xfe junk,,\r\n\"", 12) << "line 1";
+    }
+    void brokenLoadKeepsTheMap()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, where);
+        MapEditor e;
+        e.paintSample();
+        e.w->lblMap->setText("Mine.map");
+        const MapDocument before = e.w->currentDocument();
+        const QImage canvas = e.canvas()->picture();
+        QFile f(e.maps() + "broken.map");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        ModalAnswerer answers;
+        answers.pressButton(QMessageBox::Ok);
+        QVERIFY(!e.w->DrawMap("broken.map"));
+        QCOMPARE(answers.log().answered, 1);
+        const QString text = answers.log().texts.first();
+        QVERIFY2(text.contains("broken.map") && text.contains(where), qPrintable(text));
+        QCOMPARE(e.w->currentDocument(), before);
+        QCOMPARE(e.canvas()->picture(), canvas);
+        QCOMPARE(e.find<QLabel>("lblMap")->text(), QString("Mine.map"));
+        QVERIFY(e.canvas()->imgNPC(1));
+    }
+
+    void secondLoadReplacesTheFirst()
+    {
+        MapEditor e;
+        QImage pic(8, 8, QImage::Format_RGB32);
+        pic.fill(Qt::red);
+        QVERIFY(pic.save(e.images() + "guard.png"));
+        QVERIFY(pic.save(e.images() + "Bob.png"));
+        for (const char *name : {"npcs.map", "warps.map"})
+            QVERIFY(QFile::copy(QStringLiteral(KIT_TEST_DATA "/maps/") + name, e.maps() + name));
+        QVERIFY(e.w->DrawMap("npcs.map"));
+        QCOMPARE(e.w->lstNPCs->count(), 2);
+        QVERIFY(e.canvas()->imgNPC(2));
+        QCOMPARE(entries(e.w->lstSigns), QStringList{"5,5,Hello"});
+        // The scratch file keeps the last NPC line.
+        QCOMPARE(kit::test::readFile(e.kit.path() + "/Tarrow/Temp.txt"), QByteArray("Bob,bob.npc,BOB.PNG,1,1,58,68\r\n"));
+        QVERIFY(e.w->DrawMap("warps.map"));
+        QCOMPARE(e.w->lstNPCs->count(), 0);
+        QVERIFY(!e.canvas()->imgNPC(1));
+        QCOMPARE(e.w->lstSigns->count(), 0);
+        QCOMPARE(entries(e.w->List1), (QStringList{"3,5,Cave.map,10,12", "1,2,Town.map,east,4"}));
+        QCOMPARE(e.w->txtMapName->text(), QString("North, the cold, end"));
+        QCOMPARE(e.w->txtMusic->text(), QString());
+        QCOMPARE(e.w->TotalMapData.split(u',').size(), 281);
+        QVERIFY(e.showsTile(0, 0, 1) && e.showsTile(19, 13, 2));
+    }
+};
+
+QTEST_MAIN(TstMapFileWindow)
+#include "tst_mapfile_window.moc"

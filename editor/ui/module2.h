@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/kitpaths.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstdint>
+
+class QSoundEffect;
+
+namespace tarrow {
+
+class CanvasPicture;
+class frmGraphics;
+
+// The walk's footsteps, the figure's facing and the player's cell.
+class Module2 : public QObject
+{
+    Q_OBJECT
+
+public:
+    Module2(const kit::KitPaths &paths, CanvasPicture &player, const frmGraphics &sprites,
+            QObject *parent);
+
+    int16_t PlayerX = 0;   // the figure's cell, from 0
+    int16_t PlayerY = 0;
+
+    // Plays a wave file of the kit's sounds folder without waiting; a new sound cuts off
+    // the one still playing, and a missing file gives the system's beep.
+    void PlayWave(const QString &name);
+
+    // Each plays the footstep and turns the figure to face its way.
+    void WalkUp();
+    void WalkDown();
+    void WalkLeft();
+    void WalkRight();
+
+    QSoundEffect *sound() const { return m_sound; }
+
+private:
+    void face(int sprite);
+
+    kit::KitPaths m_paths;
+    CanvasPicture &m_player;
+    const frmGraphics &m_sprites;
+    QSoundEffect *m_sound;
+};
+
+} // namespace tarrow

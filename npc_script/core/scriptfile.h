@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/kitpaths.h"
+#include "core/rtfwriter.h"
+
+#include <QString>
+
+// NPC script files: a rich-text document whose text is the shifted script.
+namespace npc {
+
+// A script file is read whole; nothing a script editor writes comes near this.
+inline constexpr qint64 MaxScriptFileSize = 64 * 1024 * 1024;
+
+// The file in the kit's NPCs folder, under the name exactly as typed.
+QString scriptPath(const kit::KitPaths &paths, const QString &typedName);
+
+struct ScriptLoad
+{
+    bool ok = false;
+    QString script;   // line breaks as CR LF, as they were shifted
+    QString error;
+};
+
+// Reads and decodes the whole file; a failure says what is wrong.
+ScriptLoad loadScriptFile(const QString &path);
+
+struct ScriptSave
+{
+    bool ok = false;
+    bool refused = false;   // the script cannot be shifted; nothing was touched
+    QString error;
+};
+
+// Shifts the script and writes it through a save file: nothing is written when the script
+// cannot be shifted, a read-only file is not replaced, and a failed write leaves the old
+// file whole.
+ScriptSave saveScriptFile(const QString &path, const QString &script,
+                          const kit::RtfWriteOptions &options = {});
+
+} // namespace npc

@@ -1,0 +1,14 @@
+#include "core/kitpaths.h"
+#include "ui/dialogs.h"
+#include "ui/frmmain.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    kit::setProgramTitle(QStringLiteral("Fennick"));
+    npc::frmMain w(kit::KitPaths::forApplication());
+    w.show();
+    return app.exec();
+}

@@ -1,0 +1,110 @@
+#include "core/modscramble.h"
+#include "core/cp1252.h"
+
+#include <QTest>
+
+using namespace npc::modScramble;
+
+namespace {
+QString ordinaryText()
+{
+    QString s = QStringLiteral("\t\r\n");
+    for (char16_t c = 0x20; c < 0x7F; ++c)
+        s.append(QChar(c));
+    return s;
+}
+} // namespace
+
+class TstModScramble : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void shiftsEveryCharacter()
+    {
+        const QString text = QStringLiteral("Name = Bob\r\n\tMove");
+        const QString shifted = ScrambleScript(text);
+        QCOMPARE(shifted.size(), text.size());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const int code = *kit::cp1252::fromUnicode(text[i].unicode());
+            QCOMPARE(*kit::cp1252::fromUnicode(shifted[i].unicode()), code + ShiftOffset);
+        }
+        QCOMPARE(UnscrambleScript(shifted), text);
+        QCOMPARE(text, QStringLiteral("Name = Bob\r\n\tMove"));   // the argument is untouched
+    }
+
+    void ordinaryTextStaysClearOfSpecialCharacters()
+    {
+        // The shifted text must need no rich-text escape other than \'hh, and every code
+        // must be one the code page assigns, or other readers drop it.
+        const QString shifted = ScrambleScript(ordinaryText());
+        QVERIFY(!shifted.isNull());
+        for (QChar c : shifted) {
+            const int code = *kit::cp1252::fromUnicode(c.unicode());
+            QVERIFY2(code >= 0x80, qPrintable(QString::number(code)));
+            for (int unassigned : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+                QVERIFY(code != unassigned);
+            QVERIFY(c != u'\u00a0');   // a reader may turn a no-break space into a blank
+        }
+        QCOMPARE(UnscrambleScript(shifted), ordinaryText());
+    }
+
+    void everyCodeThatFitsComesBack()
+    {
+        QString all;
+        for (int code = 0; code + ShiftOffset <= 255; ++code)
+            all.append(QChar(kit::cp1252::toUnicode(static_cast<unsigned char>(code))));
+        QCOMPARE(UnscrambleScript(ScrambleScript(all)), all);
+    }
+
+    void emptyText()
+    {
+        ShiftError e;
+        QVERIFY(ScrambleScript(QString(), &e).isEmpty());
+        QCOMPARE(e.position, -1);
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<bool>("scramble");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<uint>("character");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("shifted past 255") << true << QStringLiteral("ab\r\nc\u00e9") << int(ShiftError::OutOfRange)
+                                          << 5 << 0xE9u << QStringLiteral("\"\u00e9\" (U+00E9) at line 2, column 2");
+        QTest::newRow("DEL") << true << QStringLiteral("x\x7f") << int(ShiftError::OutOfRange) << 1 << 0x7Fu
+                             << QStringLiteral("U+007F at line 1, column 2");
+        QTest::newRow("euro sign") << true << QStringLiteral("\u20ac") << int(ShiftError::OutOfRange) << 0
+                                   << 0x20ACu << QStringLiteral("(U+20AC)");
+        QTest::newRow("no code") << true << QStringLiteral("a\nb\u03a9") << int(ShiftError::NoCode) << 3
+                                 << 0x3A9u << QStringLiteral("\"\u03a9\" (U+03A9) at line 2, column 2");
+        QTest::newRow("outside the basic plane") << true << QStringLiteral("ok ") + QString::fromUcs4(U"\U0001F600")
+                                                 << int(ShiftError::NoCode) << 3 << 0x1F600u
+                                                 << QStringLiteral("(U+1F600)");
+        QTest::newRow("below the offset") << false << QStringLiteral("\u00e9A") << int(ShiftError::OutOfRange) << 1
+                                          << uint('A') << QStringLiteral("\"A\" (U+0041)");
+        QTest::newRow("unshift without code") << false << QStringLiteral("\u4e2d") << int(ShiftError::NoCode) << 0
+                                              << 0x4E2Du << QStringLiteral("(U+4E2D)");
+    }
+    void refusals()
+    {
+        QFETCH(bool, scramble);
+        QFETCH(QString, text);
+        QFETCH(int, reason);
+        QFETCH(int, position);
+        QFETCH(uint, character);
+        QFETCH(QString, report);
+        ShiftError e;
+        const QString out = scramble ? ScrambleScript(text, &e) : UnscrambleScript(text, &e);
+        QVERIFY(out.isNull());
+        QCOMPARE(int(e.reason), reason);
+        QCOMPARE(e.position, qsizetype(position));
+        QCOMPARE(uint(e.character), character);
+        const QString message = describeShiftError(e, text);
+        QVERIFY2(message.contains(report), qPrintable(message));
+    }
+};
+
+QTEST_MAIN(TstModScramble)
+#include "tst_modscramble.moc"

@@ -1,0 +1,129 @@
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+using namespace npctest;
+
+// Keys typed into the script box: '\n' is Return, '<' Home, '~' Delete, '{' Backspace.
+static void typeKeys(QWidget *box, const QString &keys)
+{
+    for (QChar c : keys) {
+        switch (c.unicode()) {
+        case '\n': QTest::keyClick(box, Qt::Key_Return); break;
+        case '<': QTest::keyClick(box, Qt::Key_Home); break;
+        case '~': QTest::keyClick(box, Qt::Key_Delete); break;
+        case '{': QTest::keyClick(box, Qt::Key_Backspace); break;
+        default: QTest::keyClicks(box, QString(c)); break;
+        }
+    }
+}
+
+class TstColouring : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void typing_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("colours");
+        QTest::newRow("Me inside Name") << "Name = Bob" << "Name = Bob" << "BBRRkkkkkk";
+        QTest::newRow("second Move stays black") << "Move Move" << "Move Move" << "BBBBkkkkk";
+        QTest::newRow("inside longer words") << "Settings Untrue" << "Settings Untrue"
+                                             << "BBBkkkkkkkkRRRR";
+        QTest::newRow("first parentheses only") << "(a) (b)" << "(a) (b)" << "DkDkkkk";
+        QTest::newRow("case blind") << "true TRUE" << "true TRUE" << "RRRRkkkkk";
+        QTest::newRow("across lines") << "Me\nName\nFalse" << "Me\r\nName\r\nFalse"
+                                      << "RR|BBBB|RRRRR";
+        QTest::newRow("typed in front, caret goes to the end")
+            << "ame Move<N!" << "Name Move!" << "BBRRkBBBBk";
+        QTest::newRow("colours stay on their characters") << "Move<~" << "ove" << "BBB";
+        QTest::newRow("deleting makes a later word the first") << "Set Set<~" << "et Set"
+                                                               << "BBkBBB";
+        QTest::newRow("all deleted") << "Give{{{{" << "" << "";
+    }
+    void typing()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(QString, colours);
+        Window win;
+        npc::ScriptBox *box = win.box();
+        box->setFocus();
+        typeKeys(box, keys);
+        QCOMPARE(box->scriptText(), text);
+        QCOMPARE(colourCodes(box), colours);
+        QVERIFY(caretAtEnd(box));
+    }
+
+    void emptyTextLeavesCaretAtStart()
+    {
+        Window win;
+        win.box()->setScriptText(QStringLiteral("Name"));
+        win.box()->setScriptText(QString());
+        QCOMPARE(win.box()->textCursor().position(), 0);
+        QCOMPARE(colourCodes(win.box()), QString());
+    }
+
+    void settingTheTextColoursIt()
+    {
+        Window win;
+        win.box()->setScriptText(QStringLiteral("x Take\r\nGive (Me)\nTake"));
+        QCOMPARE(colourCodes(win.box()), QStringLiteral("kkBBBB|BBBBkDRRD|kkkk"));
+        QVERIFY(caretAtEnd(win.box()));
+        // Setting a text drops the colours of the one before.
+        win.box()->setScriptText(QStringLiteral("abcdef"));
+        QCOMPARE(colourCodes(win.box()), QStringLiteral("kkkkkk"));
+    }
+
+    void pastingColours()
+    {
+        Window win;
+        QApplication::clipboard()->setText(QStringLiteral("Set True"));
+        win.box()->paste();
+        QCOMPARE(colourCodes(win.box()), QStringLiteral("BBBkRRRR"));
+        QVERIFY(caretAtEnd(win.box()));
+    }
+
+    void typedTextAfterColouringIsBlack()
+    {
+        Window win;
+        typeKeys(win.box(), QStringLiteral("True"));
+        QCOMPARE(colourCodes(win.box()), QStringLiteral("RRRR"));
+        typeKeys(win.box(), QStringLiteral("x"));
+        QCOMPARE(colourCodes(win.box()), QStringLiteral("RRRRk"));
+    }
+
+    void farIntoTheText()
+    {
+        Window win;
+        const QString far = QString(70000, u'x');
+        win.box()->setScriptText(far + QStringLiteral("Visible"));
+        QCOMPARE(colourCodes(win.box()), QString(70000, u'k') + QStringLiteral("BBBBBBB"));
+        typeKeys(win.box(), QStringLiteral(" Me"));
+        QCOMPARE(colourCodes(win.box()).right(10), QStringLiteral("BBBBBBBkRR"));
+        QCOMPARE(win.box()->scriptText(), far + QStringLiteral("Visible Me"));
+    }
+
+    // A change of format alone (the colouring's own, or any other) is not a change of text.
+    void formatChangesDoNotColour()
+    {
+        Window win;
+        npc::ScriptBox *box = win.box();
+        typeKeys(box, QStringLiteral("Name = Bob"));
+        QTextCursor c = box->textCursor();
+        c.setPosition(0);
+        c.setPosition(4, QTextCursor::KeepAnchor);
+        box->setTextCursor(c);
+        QTextCharFormat green;
+        green.setForeground(QColor(Qt::green));
+        box->mergeCurrentCharFormat(green);
+        QCOMPARE(colourCodes(box), QStringLiteral("????kkkkkk"));
+        QVERIFY(box->textCursor().hasSelection());
+        QCOMPARE(box->textCursor().selectionStart(), 0);
+    }
+};
+
+QTEST_MAIN(TstColouring)
+#include "tst_npc_colouring.moc"

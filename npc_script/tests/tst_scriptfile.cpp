@@ -1,0 +1,203 @@
+#include "core/modscramble.h"
+#include "core/rtfreader.h"
+#include "core/scriptfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include "files.h"
+
+#include <QTest>
+#include <QTextDocument>
+
+namespace {
+
+QString everyPrintable()
+{
+    QString s;
+    for (char16_t c = 0x20; c < 0x7F; ++c)
+        s.append(QChar(c));
+    return s + QStringLiteral("\r\n\tName = Bob\t(x)\r\n\r\nlast line\t");
+}
+
+} // namespace
+
+class TstScriptFile : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_kit;
+    kit::KitPaths m_paths;
+    QString npcs() const { return m_paths.dataDir(QStringLiteral("NPCs")); }
+
+private Q_SLOTS:
+    void init()
+    {
+        QVERIFY(m_kit.isValid());
+        QDir(m_kit.path()).mkpath(QStringLiteral("Fennick"));
+        QDir(m_kit.path()).mkpath(QStringLiteral("NPCs"));
+        m_paths = kit::KitPaths(m_kit.filePath(QStringLiteral("Fennick")));
+    }
+    void cleanup()
+    {
+        QDir dir(npcs());
+        for (const QString &f : dir.entryList(QDir::Files | QDir::Hidden)) {
+            QFile::setPermissions(dir.filePath(f), QFile::ReadOwner | QFile::WriteOwner);
+            QFile::remove(dir.filePath(f));
+        }
+    }
+
+    void pathIsTheNameAsTyped()
+    {
+        QCOMPARE(npc::scriptPath(m_paths, QStringLiteral(" t.npc ")),
+                 m_kit.filePath(QStringLiteral("NPCs/ t.npc ")));
+    }
+
+    void savedScriptComesBack_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::newRow("every printable character, tabs, lines") << everyPrintable();
+        QTest::newRow("empty") << QString();
+        QTest::newRow("line breaks only") << QStringLiteral("\r\n\r\n");
+        QTest::newRow("long") << QString(300000, u'{') + everyPrintable();
+    }
+    void savedScriptComesBack()
+    {
+        QFETCH(QString, script);
+        const QString path = npc::scriptPath(m_paths, QStringLiteral("t.npc"));
+        const npc::ScriptSave saved = npc::saveScriptFile(path, script);
+        QVERIFY2(saved.ok, qPrintable(saved.error));
+        const npc::ScriptLoad load = npc::loadScriptFile(path);
+        QVERIFY2(load.ok, qPrintable(load.error));
+        QCOMPARE(load.script, script);
+    }
+
+    void fileIsRichTextOfTheShiftedScript()
+    {
+        const QString path = npc::scriptPath(m_paths, QStringLiteral("t.npc"));
+        QVERIFY(npc::saveScriptFile(path, everyPrintable()).ok);
+        const QByteArray bytes = kit::test::readFile(path);
+        QVERIFY(bytes.startsWith("{\\rtf1"));
+        const kit::RtfReadResult doc = kit::readRtf(bytes);
+        QVERIFY(doc.ok);
+        QCOMPARE(doc.text, npc::modScramble::ScrambleScript(everyPrintable()));
+    }
+
+    // Another program's reader sees the shifted script in our file.
+    void independentReaderSeesShiftedScript()
+    {
+        const QString unrtf = QStandardPaths::findExecutable(QStringLiteral("unrtf"));
+        QVERIFY2(!unrtf.isEmpty(), "unrtf is not installed (scripts/install-deps.sh)");
+        const QString path = npc::scriptPath(m_paths, QStringLiteral("t.npc"));
+        QVERIFY(npc::saveScriptFile(path, everyPrintable()).ok);
+        QProcess p;
+        p.start(unrtf, {QStringLiteral("--html"), path});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString html = QString::fromLatin1(p.readAllStandardOutput());
+        const qsizetype b = html.indexOf(QLatin1String("<body>"));
+        QVERIFY(b >= 0);
+        QTextDocument doc;
+        doc.setHtml(html.mid(b));
+        QString seen = doc.toRawText();
+        seen.remove(QChar(QChar::LineSeparator)).remove(QChar(QChar::ParagraphSeparator));
+        QCOMPARE(seen.trimmed(), npc::modScramble::ScrambleScript(everyPrintable()));
+    }
+
+    void foreignFileOpens()
+    {
+        const npc::ScriptLoad load = npc::loadScriptFile(QStringLiteral(KIT_TEST_DATA "/foreign.npc"));
+        QVERIFY2(load.ok, qPrintable(load.error));
+        QCOMPARE(load.script, QString::fromLatin1(kit::test::readFile(QStringLiteral(KIT_TEST_DATA "/foreign.txt"))));
+    }
+
+    void saveReplacesWithoutQuestion()
+    {
+        const QString path = npc::scriptPath(m_paths, QStringLiteral("t.npc"));
+        QVERIFY(npc::saveScriptFile(path, QStringLiteral("old")).ok);
+        QVERIFY(npc::saveScriptFile(path, QStringLiteral("new")).ok);
+        QCOMPARE(npc::loadScriptFile(path).script, QStringLiteral("new"));
+    }
+
+    void loadFailures_data()
+    {
+        QTest::addColumn<QByteArray>("content");   // null: no file at all
+        QTest::addColumn<QString>("report");
+        QTest::newRow("missing") << QByteArray() << QStringLiteral("does not exist");
+        QTest::newRow("plain text") << QByteArray("Name = Bob") << QStringLiteral("not a rich-text document");
+        QTest::newRow("cut short") << QByteArray("{\\rtf1 \\'cf\\'e2\r\n\\'ee") << QStringLiteral("line 2");
+        QTest::newRow("not shifted") << QByteArray("{\\rtf1 Name = Bob\\par}")
+                                     << QStringLiteral("\"N\" (U+004E) at line 1, column 1");
+        QTest::newRow("paragraph inside") << QByteArray("{\\rtf1 \\'cf\\par\\'cf\\par}")
+                                          << QStringLiteral("U+000D at line 1, column 2");
+    }
+    void loadFailures()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, report);
+        const QString path = npc::scriptPath(m_paths, QStringLiteral("bad.npc"));
+        if (!content.isNull())
+            QVERIFY(kit::test::writeFile(path, content));
+        const npc::ScriptLoad load = npc::loadScriptFile(path);
+        QVERIFY(!load.ok);
+        QVERIFY(load.script.isEmpty());
+        QVERIFY2(load.error.contains(report), qPrintable(load.error));
+        QVERIFY2(load.error.contains(QLatin1String("bad.npc")), qPrintable(load.error));
+    }
+
+    void folderIsNotAScript()
+    {
+        QDir(npcs()).mkdir(QStringLiteral("sub"));
+        const npc::ScriptLoad load = npc::loadScriptFile(npcs() + QStringLiteral("sub"));
+        QVERIFY(!load.ok);
+        const npc::ScriptSave save = npc::saveScriptFile(npcs() + QStringLiteral("sub"), QStringLiteral("x"));
+        QVERIFY(!save.ok);
+        QVERIFY(QFileInfo(npcs() + QStringLiteral("sub")).isDir());
+        QDir(npcs()).rmdir(QStringLiteral("sub"));
+    }
+
+    void unshiftableScriptWritesNothing()
+    {
+        const QString path = npc::scriptPath(m_paths, QStringLiteral("t.npc"));
+        QVERIFY(npc::saveScriptFile(path, QStringLiteral("kept")).ok);
+        const QByteArray before = kit::test::readFile(path);
+        const npc::ScriptSave save = npc::saveScriptFile(path, QStringLiteral("Name\r\ncaf\u00e9"));
+        QVERIFY(!save.ok);
+        QVERIFY(save.refused);
+        QVERIFY2(save.error.contains(QStringLiteral("\"\u00e9\" (U+00E9) at line 2, column 4")), qPrintable(save.error));
+        QCOMPARE(kit::test::readFile(path), before);
+        QVERIFY(!npc::saveScriptFile(npc::scriptPath(m_paths, QStringLiteral("new.npc")), QStringLiteral("\u03a9")).ok);
+        QVERIFY(!QFile::exists(npc::scriptPath(m_paths, QStringLiteral("new.npc"))));
+        QCOMPARE(QDir(npcs()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("t.npc")});
+    }
+
+    void readOnlyFileIsNotReplaced()
+    {
+        const QString path = npc::scriptPath(m_paths, QStringLiteral("t.npc"));
+        QVERIFY(npc::saveScriptFile(path, QStringLiteral("kept")).ok);
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QByteArray before = kit::test::readFile(path);
+        const npc::ScriptSave save = npc::saveScriptFile(path, QStringLiteral("new"));
+        QVERIFY(!save.ok);
+        QVERIFY(!save.refused);
+        QVERIFY2(save.error.contains(QLatin1String("read-only")), qPrintable(save.error));
+        QCOMPARE(kit::test::readFile(path), before);
+        QVERIFY(!(QFileInfo(path).permissions() & QFile::WriteOwner));
+    }
+
+    void missingFolderIsReported()
+    {
+        QDir(npcs()).removeRecursively();
+        const npc::ScriptSave save = npc::saveScriptFile(npc::scriptPath(m_paths, QStringLiteral("t.npc")),
+                                                         QStringLiteral("x"));
+        QVERIFY(!save.ok);
+        QVERIFY(!save.refused);
+        QVERIFY(save.error.contains(QLatin1String("cannot be written")));
+        QDir(m_kit.path()).mkpath(QStringLiteral("NPCs"));
+    }
+};
+
+QTEST_MAIN(TstScriptFile)
+#include "tst_scriptfile.moc"

@@ -1,0 +1,168 @@
+#include "scriptbox.h"
+
+#include "core/keywords.h"
+#include "core/runtime.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace npc {
+
+ScriptBox::ScriptBox(QWidget *parent)
+    : QPlainTextEdit(parent)
+{
+    // Black on white whatever the desktop's theme: black is the colour of plain script text.
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+    setPalette(pal);
+    // Tab stops every half inch, where a rich text box puts them.
+    setTabStopDistance(48);
+    connect(this, &QPlainTextEdit::textChanged, this, &ScriptBox::onTextChanged);
+}
+
+QString ScriptBox::scriptText() const
+{
+    QString text = document()->toRawText();
+    text.replace(QChar(QChar::ParagraphSeparator), QStringLiteral("\r\n"));
+    text.replace(QChar(QChar::LineSeparator), QStringLiteral("\r\n"));
+    return text;
+}
+
+void ScriptBox::setScriptText(const QString &text)
+{
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    plain.replace(u'\r', u'\n');
+    m_busy = true;
+    setPlainText(plain);
+    m_busy = false;
+    colourKeywords();
+    // A new text starts a new history: undo must not bring back colours of another text.
+    document()->clearUndoRedoStacks();
+}
+
+void ScriptBox::onTextChanged()
+{
+    if (m_busy)
+        return;
+    // Format changes (an undone colouring, say) report a change too; only a new text counts.
+    const QString text = document()->toRawText();
+    if (text == m_lastText)
+        return;
+    colourKeywords();
+}
+
+bool ScriptBox::hasColour(qsizetype position, qsizetype length, const QColor &colour) const
+{
+    const qsizetype end = position + length;
+    for (QTextBlock block = document()->findBlock(int(position)); block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.position() + f.length() <= position || f.position() >= end)
+                continue;
+            const QBrush b = f.charFormat().foreground();
+            if (b.style() != Qt::SolidPattern || b.color() != colour)
+                return false;
+        }
+    }
+    return true;
+}
+
+void ScriptBox::colourAfresh()
+{
+    // Ranges first: changing a format merges and splits the fragments being walked.
+    const QColor black(Qt::black);
+    std::vector<std::pair<int, int>> coloured;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const QBrush b = f.charFormat().foreground();
+            if (b.style() != Qt::NoBrush && b.color() != black)
+                coloured.emplace_back(f.position(), f.position() + f.length());
+        }
+    }
+    if (!coloured.empty()) {
+        m_busy = true;
+        QTextCursor cursor(document());
+        cursor.beginEditBlock();
+        QTextCharFormat format;
+        format.setForeground(black);
+        for (const auto &[from, to] : coloured) {
+            cursor.setPosition(from);
+            cursor.setPosition(to, QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(format);
+        }
+        cursor.endEditBlock();
+        m_busy = false;
+    }
+    colourKeywords();
+}
+
+void ScriptBox::colourKeywords()
+{
+    m_busy = true;
+    const QString text = document()->toRawText();
+    m_lastText = text;
+
+    // Colouring the keywords one after the other, a later one over an earlier one (Me over
+    // the "me" of Name), ends with these pieces; only pieces whose colour differs from the
+    // box's are set, so an unchanged first occurrence costs no layout.
+    struct Piece
+    {
+        qsizetype from, to;
+        uint32_t colour;
+    };
+    const std::vector<KeywordHit> hits = findFirstKeywords(text);
+    std::vector<Piece> pieces;
+    for (size_t i = 0; i < hits.size(); ++i) {
+        std::vector<Piece> parts{{hits[i].position, hits[i].position + hits[i].length, hits[i].colour}};
+        for (size_t j = i + 1; j < hits.size(); ++j) {
+            const qsizetype a = hits[j].position, b = a + hits[j].length;
+            std::vector<Piece> left;
+            for (const Piece &p : parts) {
+                if (b <= p.from || a >= p.to) {
+                    left.push_back(p);
+                    continue;
+                }
+                if (p.from < a)
+                    left.push_back({p.from, a, p.colour});
+                if (b < p.to)
+                    left.push_back({b, p.to, p.colour});
+            }
+            parts = std::move(left);
+        }
+        pieces.insert(pieces.end(), parts.begin(), parts.end());
+    }
+
+    QTextCursor cursor(document());
+    bool editing = false;
+    for (const Piece &p : pieces) {
+        const QColor colour = kit::colourFromBgr(p.colour);
+        if (hasColour(p.from, p.to - p.from, colour))
+            continue;
+        if (!editing) {
+            cursor.beginEditBlock();
+            editing = true;
+        }
+        cursor.setPosition(int(p.from));
+        cursor.setPosition(int(p.to), QTextCursor::KeepAnchor);
+        QTextCharFormat format;
+        format.setForeground(colour);
+        cursor.mergeCharFormat(format);
+    }
+    if (editing)
+        cursor.endEditBlock();
+
+    QTextCursor end = textCursor();
+    end.movePosition(QTextCursor::End);
+    setTextCursor(end);
+    QTextCharFormat black;
+    black.setForeground(QColor(Qt::black));
+    mergeCurrentCharFormat(black);
+    m_busy = false;
+}
+
+} // namespace npc

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace npc {
+
+// The script box: a text box with coloured characters that colours the first occurrence of
+// every keyword each time its text changes, whoever changed it. Built on the plain-text
+// editor, whose layout stays fast on long scripts; colours are character formats all the same.
+class ScriptBox : public QPlainTextEdit
+{
+    Q_OBJECT
+public:
+    explicit ScriptBox(QWidget *parent = nullptr);
+
+    // The script's text; line breaks are CR LF.
+    QString scriptText() const;
+    // Replaces the whole text (CR LF, LF or CR start a new line); colours it at once.
+    void setScriptText(const QString &text);
+
+    // Colours the first occurrence of each keyword, then puts the caret at the end with
+    // black as the colour for what is typed next.
+    void colourKeywords();
+    // Colours the text as if it had just been set: colours that earlier changes gave are
+    // dropped. Cheaper than setting a long text anew.
+    void colourAfresh();
+
+private:
+    void onTextChanged();
+    bool hasColour(qsizetype position, qsizetype length, const QColor &colour) const;
+
+    bool m_busy = false;   // our own changes (colours, setting the text) are not the user's
+    QString m_lastText;
+};
+
+} // namespace npc

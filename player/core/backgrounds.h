@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+namespace mp3 {
+
+// The pictures a window shows until a skin picture replaces it, drawn here rather than shipped.
+enum class BackgroundOf { Player, Equalizer, Playlist };
+
+QImage builtinBackground(BackgroundOf window, QSize size);
+
+// What the playlist's "Dir" and "File" sub-buttons show while pressed: a folder and a note.
+QImage folderPicture(QSize size);
+QImage notePicture(QSize size);
+
+} // namespace mp3

@@ -1,0 +1,18 @@
+#include "ui/frmmain.h"
+
+#include "core/kitpaths.h"
+#include "ui/dialogs.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    // Borderless windows that place and move themselves need X11; Wayland gets XWayland.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication app(argc, argv);
+    kit::setProgramTitle(QStringLiteral("Mp3"));
+    mp3::frmMain w(kit::KitPaths::forApplication());
+    w.show();
+    return app.exec();
+}

@@ -1,0 +1,91 @@
+#include "core/marquee.h"
+#include "mp3test.h"
+
+#include <QLabel>
+#include <QScrollBar>
+
+using mp3test::Fixture;
+
+// The volume and balance bars and the title marquee of the player window.
+class TstBars : public QObject
+{
+    Q_OBJECT
+private:
+    Fixture m_fx;
+
+private Q_SLOTS:
+    void startsAtVolume1700()
+    {
+        auto w = m_fx.makePlayer();
+        QCOMPARE(w->HScroll1->value(), 1700);
+        QCOMPARE(w->MediaPlayer1->volume(), -800);
+        QCOMPARE(w->Text6->text(), QStringLiteral("Artist -Song"));
+        QVERIFY(!w->marqueeRunning());
+        QCOMPARE(w->titleLeft(), 0.0);
+    }
+
+    void volume_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("quietest") << 0 << -2500 << "Volume 0 %";
+        QTest::newRow("middle") << 1249 << -1251 << "Volume 49 %";
+        QTest::newRow("below one step") << 24 << -2476 << "Volume 0 %";
+        QTest::newRow("loudest") << 2500 << 0 << "Volume 100 %";
+    }
+    void volume()
+    {
+        QFETCH(int, value);
+        QFETCH(int, level);
+        QFETCH(QString, text);
+        auto w = m_fx.makePlayer();
+        w->setMarqueeRunning(true);
+        w->HScroll1->setValue(value);
+        QCOMPARE(w->MediaPlayer1->volume(), level);
+        QCOMPARE(w->Text6->text(), text);
+        QVERIFY(!w->marqueeRunning());
+    }
+
+    void balanceChange_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("centre") << 0 << 300 << "Center";
+        QTest::newRow("one step right of 500 shows the balance before")
+            << 500 << 501 << "Balance :10 % Right ";
+        QTest::newRow("left") << -3000 << -3000 << "Balance:60 % Left ";
+        QTest::newRow("exactly 500 keeps the text") << 0 << 500 << "kept";
+    }
+    void balanceChange()
+    {
+        QFETCH(int, before);
+        QFETCH(int, value);
+        QFETCH(QString, text);
+        auto w = m_fx.makePlayer();
+        w->MediaPlayer1->setBalance(before);
+        w->Text6->setText(QStringLiteral("kept"));
+        w->HScroll2->setValue(value);
+        QCOMPARE(w->Text6->text(), text);
+        QCOMPARE(w->MediaPlayer1->balance(), value);
+    }
+
+    void marqueeStep_data()
+    {
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("next");
+        QTest::newRow("moves left") << 0.0 << -10.0;
+        QTest::newRow("still inside") << -3015.0 << -3025.0;
+        QTest::newRow("comes back in") << -3016.0 << 2529.0;
+    }
+    void marqueeStep()
+    {
+        QFETCH(double, left);
+        QFETCH(double, next);
+        QCOMPARE(mp3::nextMarqueeLeft(left), next);
+    }
+};
+
+QTEST_MAIN(TstBars)
+#include "tst_bars.moc"

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace kit {
+class CommonDialog;
+}
+
+namespace mp3 {
+
+class frmMain;
+
+// The playlist window: the display texts (List1) and the paths (List2), kept in step by
+// index, and the button bar that adds, removes and clears entries. Docked under the player.
+class frmList : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmList(frmMain &main);
+    ~frmList() override;
+
+    QListWidget *List1 = nullptr;
+    QListWidget *List2 = nullptr;
+    QPushButton *Command5 = nullptr, *cmdRem = nullptr, *Command2 = nullptr, *Command3 = nullptr;
+    QPushButton *addFileSub = nullptr, *addDirSub = nullptr, *remOne = nullptr,
+                *remTwo = nullptr, *Command7 = nullptr, *Command8 = nullptr,
+                *Command6 = nullptr, *Command4 = nullptr;
+    kit::CommonDialog *CommonDialog2 = nullptr;
+    QLineEdit *txtLoad = nullptr;
+
+    // Appends a text to one of the lists (a list holds at most 32,767 entries).
+    void List_Add(QListWidget *list, const QString &text);
+    // Saves both lists to the automatic files and closes the window.
+    void endTheList();
+
+    // Selecting an entry, as a click would (both lists follow); -1 selects nothing.
+    void setListIndex(int index);
+    int listIndex() const;
+
+    void playSelected();
+    void addOneFile(bool fromSubButton);
+    void showAddDir();
+    void removeSelected(bool withMessage);
+    void clearLists();
+    // Appends the MP3 files of a folder; false when it holds none.
+    bool addFolder(const QString &folder);
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
+
+private:
+    void build();
+    void loadSequence();
+    void unload();
+    void showPair(QPushButton *upper, QPushButton *lower);
+    void hideSubButtons();
+    void hoverReset();
+    void keepDocked();
+
+    frmMain &m_main;
+    QImage m_background;
+    bool m_unloaded = false;
+};
+
+} // namespace mp3

@@ -1,0 +1,430 @@
+#include "picturebox.h"
+
+#include "core/floodfill.h"
+#include "core/runtime.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace quillon {
+
+namespace {
+
+// On and off lengths of the one-pixel line styles 1..4 (dash, dot, dash-dot, dash-dot-dot).
+const std::vector<int> &stylePattern(int style)
+{
+    static const std::vector<int> none;
+    static const std::vector<int> patterns[] = {
+        {6, 3}, {1, 2}, {6, 2, 1, 2}, {6, 2, 1, 2, 1, 2},
+    };
+    if (style >= 1 && style <= 4)
+        return patterns[style - 1];
+    return none;
+}
+
+} // namespace
+
+PictureBox::PictureBox(uint32_t backColor, uint32_t foreColor, QObject *parent)
+    : QObject(parent), m_foreColor(foreColor), m_backColor(backColor)
+{
+}
+
+QRgb PictureBox::toRgb(uint32_t bgr)
+{
+    if (kit::isSystemColour(bgr))
+        return kit::colourFromBgr(bgr).rgb() | 0xFF000000u;
+    return 0xFF000000u | ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF);
+}
+
+void PictureBox::setSize(int w, int h)
+{
+    w = std::max(0, w);
+    h = std::max(0, h);
+    if (w == m_w && h == m_h)
+        return;
+    QImage next;
+    if (w > 0 && h > 0) {
+        next = QImage(w, h, QImage::Format_RGB32);
+        if (next.isNull()) // no memory for it: keep the old picture
+            return;
+        next.fill(toRgb(m_backColor));
+        if (!m_img.isNull()) {
+            const int cw = std::min(w, m_w), ch = std::min(h, m_h);
+            for (int y = 0; y < ch; ++y)
+                std::copy_n(reinterpret_cast<const QRgb *>(m_img.constScanLine(y)), cw,
+                            reinterpret_cast<QRgb *>(next.scanLine(y)));
+        }
+    }
+    m_img = next;
+    m_w = w;
+    m_h = h;
+    Q_EMIT sizeChanged(size());
+    Q_EMIT changed(QRect(0, 0, m_w, m_h));
+}
+
+void PictureBox::setPicture(const QImage &picture)
+{
+    QImage next;
+    if (!picture.isNull()) {
+        if (picture.hasAlphaChannel()) {
+            next = QImage(picture.size(), QImage::Format_RGB32);
+            next.fill(toRgb(m_backColor));
+            QPainter p(&next);
+            p.drawImage(0, 0, picture);
+        } else {
+            next = picture.convertToFormat(QImage::Format_RGB32);
+        }
+    }
+    m_img = next;
+    const QSize old = size();
+    m_w = m_img.width();
+    m_h = m_img.height();
+    if (old != size())
+        Q_EMIT sizeChanged(size());
+    Q_EMIT changed(QRect(0, 0, m_w, m_h));
+    Q_EMIT pictureAssigned();
+}
+
+void PictureBox::copyPictureFrom(const PictureBox &other)
+{
+    const QImage &src = other.image();
+    if (src.isNull() || m_img.size() != src.size() || m_img.format() != src.format()
+        || m_img.bytesPerLine() != src.bytesPerLine()) {
+        setPicture(src.copy()); // a picture of its own, so neither box copies later
+        if (src.isNull())
+            setSize(other.width(), other.height());
+        return;
+    }
+    uchar *dst = m_img.bits();
+    std::copy_n(src.constBits(), src.sizeInBytes(), dst);
+    Q_EMIT changed(QRect(0, 0, m_w, m_h));
+    Q_EMIT pictureAssigned();
+}
+
+void PictureBox::clearPicture()
+{
+    if (!m_img.isNull())
+        m_img.fill(toRgb(m_backColor));
+    Q_EMIT changed(QRect(0, 0, m_w, m_h));
+}
+
+int32_t PictureBox::point(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_w || y >= m_h || m_img.isNull())
+        return Invalid;
+    return int32_t(toBgr(reinterpret_cast<const QRgb *>(m_img.constScanLine(y))[x]));
+}
+
+void PictureBox::applyPixel(QRgb *px, QRgb colour) const
+{
+    if (m_drawMode == Invert)
+        *px = ~*px | 0xFF000000u;
+    else
+        *px = colour;
+}
+
+void PictureBox::plot(const Points &pts, uint32_t colour)
+{
+    if (m_img.isNull() || pts.empty())
+        return;
+    const QRgb c = toRgb(colour);
+    const Points *use = &pts;
+    Points unique;
+    if (m_drawMode == Invert) { // each pixel may be turned once only
+        unique = pts;
+        std::sort(unique.begin(), unique.end(), [](QPoint a, QPoint b) {
+            return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+        });
+        unique.erase(std::unique(unique.begin(), unique.end()), unique.end());
+        use = &unique;
+    }
+    int minX = m_w, minY = m_h, maxX = -1, maxY = -1;
+    for (const QPoint &p : *use) {
+        if (p.x() < 0 || p.y() < 0 || p.x() >= m_w || p.y() >= m_h)
+            continue;
+        applyPixel(reinterpret_cast<QRgb *>(m_img.scanLine(p.y())) + p.x(), c);
+        minX = std::min(minX, p.x());
+        maxX = std::max(maxX, p.x());
+        minY = std::min(minY, p.y());
+        maxY = std::max(maxY, p.y());
+    }
+    if (maxX >= 0)
+        Q_EMIT changed(QRect(QPoint(minX, minY), QPoint(maxX, maxY)));
+}
+
+void PictureBox::setPixel(int x, int y, uint32_t colour)
+{
+    plot(Points{QPoint(x, y)}, colour);
+}
+
+template <typename Draw>
+void PictureBox::widePen(const QRect &bounds, Draw draw, uint32_t colour)
+{
+    // The shape is drawn into a mask first, so every pixel under the pen is changed once.
+    const QRect area = bounds.intersected(QRect(0, 0, m_w, m_h));
+    if (area.isEmpty() || m_img.isNull())
+        return;
+    QImage mask(area.size(), QImage::Format_Grayscale8);
+    if (mask.isNull())
+        return;
+    mask.fill(0);
+    {
+        QPainter p(&mask);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.translate(-area.left(), -area.top());
+        draw(p);
+    }
+    const QRgb c = toRgb(colour);
+    for (int y = 0; y < area.height(); ++y) {
+        const uchar *m = mask.constScanLine(y);
+        QRgb *row = reinterpret_cast<QRgb *>(m_img.scanLine(area.top() + y)) + area.left();
+        for (int x = 0; x < area.width(); ++x)
+            if (m[x])
+                applyPixel(row + x, c);
+    }
+    Q_EMIT changed(area);
+}
+
+void PictureBox::pset(int x, int y, uint32_t colour)
+{
+    if (m_drawWidth <= 1) {
+        setPixel(x, y, colour);
+        return;
+    }
+    const double r = m_drawWidth / 2.0;
+    const QRect bounds(x - m_drawWidth, y - m_drawWidth, 2 * m_drawWidth + 1, 2 * m_drawWidth + 1);
+    widePen(bounds, [&](QPainter &p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(x + 0.5, y + 0.5), r, r);
+    }, colour);
+}
+
+void PictureBox::linePoints(Points &out, int x1, int y1, int x2, int y2, bool withEnd,
+                            bool styled) const
+{
+    const std::vector<int> &pattern = styled ? stylePattern(m_drawStyle) : stylePattern(0);
+    size_t seg = 0;
+    int left = pattern.empty() ? 0 : pattern[0];
+    // Bresenham; the pattern runs from the line's start.
+    const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
+    const int stepX = x1 < x2 ? 1 : -1, stepY = y1 < y2 ? 1 : -1;
+    int err = dx + dy;
+    int x = x1, y = y1;
+    // Clip long lines cheaply: stop once the line has left the picture for good.
+    const long long steps = std::max<long long>(dx, -dy);
+    for (long long i = 0; i <= steps; ++i) {
+        if (i == steps && !withEnd)
+            break;
+        const bool on = pattern.empty() || (seg % 2 == 0);
+        if (on && x >= 0 && y >= 0 && x < m_w && y < m_h)
+            out.emplace_back(x, y);
+        if (!pattern.empty() && --left == 0) {
+            seg = (seg + 1) % pattern.size();
+            left = pattern[seg];
+        }
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += stepX;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += stepY;
+        }
+    }
+}
+
+void PictureBox::line(int x1, int y1, int x2, int y2, uint32_t colour)
+{
+    if (m_drawWidth <= 1) {
+        Points pts;
+        linePoints(pts, x1, y1, x2, y2, false, true);
+        plot(pts, colour);
+        return;
+    }
+    const int w = m_drawWidth;
+    const QRect bounds = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                               QPoint(std::max(x1, x2), std::max(y1, y2))).adjusted(-w, -w, w, w);
+    widePen(bounds, [&](QPainter &p) {
+        QPen pen(Qt::white, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        p.setPen(pen);
+        p.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
+    }, colour);
+}
+
+void PictureBox::fillSpans(int cx, int cy, int r, bool isCircle, int x1, int y1, int x2, int y2,
+                           uint32_t colour, int style)
+{
+    if (m_img.isNull() || style == 1)
+        return;
+    const QRgb c = toRgb(colour);
+    QRect touched;
+    auto span = [&](int y, int l, int rr) {
+        if (y < 0 || y >= m_h)
+            return;
+        l = std::max(l, 0);
+        rr = std::min(rr, m_w - 1);
+        if (l > rr)
+            return;
+        QRgb *row = reinterpret_cast<QRgb *>(m_img.scanLine(y));
+        for (int x = l; x <= rr; ++x)
+            if (style == 0 || kit::fillStyleCovers(style, x, y))
+                applyPixel(row + x, c);
+        touched |= QRect(l, y, rr - l + 1, 1);
+    };
+    if (isCircle) {
+        for (int dy = -r; dy <= r; ++dy) {
+            const int half = int(std::floor(std::sqrt(double(r) * r - double(dy) * dy)));
+            span(cy + dy, cx - half, cx + half);
+        }
+    } else {
+        const int top = std::max(std::min(y1, y2), -1), bottom = std::min(std::max(y1, y2), m_h);
+        for (int y = top; y <= bottom; ++y)
+            span(y, std::min(x1, x2), std::max(x1, x2));
+    }
+    if (!touched.isNull())
+        Q_EMIT changed(touched);
+}
+
+void PictureBox::filledBox(int x1, int y1, int x2, int y2, uint32_t colour)
+{
+    fillSpans(0, 0, 0, false, x1, y1, x2, y2, colour, 0);
+    if (m_drawWidth > 1) { // a wide pen's outline reaches past the corners
+        const int save = m_fillStyle;
+        m_fillStyle = 1;
+        box(x1, y1, x2, y2, colour);
+        m_fillStyle = save;
+    }
+}
+
+void PictureBox::box(int x1, int y1, int x2, int y2, uint32_t colour)
+{
+    const int l = std::min(x1, x2), r = std::max(x1, x2), t = std::min(y1, y2), b = std::max(y1, y2);
+    if (m_fillStyle != 1 && r - l >= 2 && b - t >= 2)
+        fillSpans(0, 0, 0, false, l + 1, t + 1, r - 1, b - 1, m_fillColor, m_fillStyle);
+    if (m_drawWidth <= 1) {
+        // Each outline pixel once, so an inverting outline drawn twice leaves no trace.
+        Points pts;
+        linePoints(pts, l, t, r, t, true, true);
+        if (b > t) {
+            linePoints(pts, l, b, r, b, true, true);
+            if (b - t >= 2) {
+                linePoints(pts, l, t + 1, l, b - 1, true, true);
+                if (r > l)
+                    linePoints(pts, r, t + 1, r, b - 1, true, true);
+            }
+        }
+        plot(pts, colour);
+        return;
+    }
+    const int w = m_drawWidth;
+    widePen(QRect(QPoint(l, t), QPoint(r, b)).adjusted(-w, -w, w, w), [&](QPainter &p) {
+        QPen pen(Qt::white, w, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        if (l == r || t == b)
+            p.drawLine(QPointF(l + 0.5, t + 0.5), QPointF(r + 0.5, b + 0.5));
+        else
+            p.drawRect(QRectF(l + 0.5, t + 0.5, r - l, b - t));
+    }, colour);
+}
+
+void PictureBox::circlePoints(Points &out, int cx, int cy, int r) const
+{
+    if (r <= 0) {
+        out.emplace_back(cx, cy);
+        return;
+    }
+    int x = r, y = 0, err = 1 - r;
+    while (x >= y) {
+        const QPoint o[] = {{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}};
+        for (const QPoint &d : o)
+            out.emplace_back(cx + d.x(), cy + d.y());
+        ++y;
+        if (err < 0) {
+            err += 2 * y + 1;
+        } else {
+            --x;
+            err += 2 * (y - x) + 1;
+        }
+    }
+}
+
+void PictureBox::circle(int cx, int cy, double radius, uint32_t colour)
+{
+    const double limit = 1e6; // far beyond any picture; keeps the arithmetic finite
+    const int r = int(kit::roundHalfEven(std::min(std::abs(radius), limit)));
+    // Skip circles far outside the picture without walking them.
+    if (cx + r + m_drawWidth < 0 || cy + r + m_drawWidth < 0 || cx - r - m_drawWidth > m_w
+        || cy - r - m_drawWidth > m_h)
+        return;
+    if (m_fillStyle != 1 && r >= 1) {
+        if (m_drawWidth <= 1) {
+            // The inside reaches the outline on every row, and never past it.
+            Points outline;
+            circlePoints(outline, cx, cy, r);
+            std::vector<std::pair<int, int>> spans(size_t(2 * r + 1), {INT_MAX, INT_MIN});
+            for (const QPoint &p : outline) {
+                auto &s = spans[size_t(p.y() - (cy - r))];
+                s.first = std::min(s.first, p.x());
+                s.second = std::max(s.second, p.x());
+            }
+            for (int i = 0; i < 2 * r + 1; ++i)
+                if (spans[size_t(i)].first <= spans[size_t(i)].second)
+                    fillSpans(0, 0, 0, false, spans[size_t(i)].first, cy - r + i, spans[size_t(i)].second,
+                              cy - r + i, m_fillColor, m_fillStyle);
+        } else {
+            fillSpans(cx, cy, r, true, 0, 0, 0, 0, m_fillColor, m_fillStyle);
+        }
+    }
+    if (m_drawWidth <= 1) {
+        Points pts;
+        circlePoints(pts, cx, cy, r);
+        std::erase_if(pts, [&](QPoint p) { return p.x() < 0 || p.y() < 0 || p.x() >= m_w || p.y() >= m_h; });
+        plot(pts, colour);
+        return;
+    }
+    const int w = m_drawWidth;
+    widePen(QRect(cx - r - w, cy - r - w, 2 * (r + w) + 1, 2 * (r + w) + 1), [&](QPainter &p) {
+        p.setPen(QPen(Qt::white, w));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(cx + 0.5, cy + 0.5), r, r);
+    }, colour);
+}
+
+void PictureBox::paintPicture(const QImage &src, int x, int y, bool invertSource)
+{
+    if (m_img.isNull() || src.isNull())
+        return;
+    QImage s = src.convertToFormat(QImage::Format_RGB32);
+    if (invertSource)
+        s.invertPixels();
+    QPainter p(&m_img);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(x, y, s);
+    p.end();
+    Q_EMIT changed(QRect(QPoint(x, y), s.size()).intersected(QRect(0, 0, m_w, m_h)));
+    if (QRect(QPoint(x, y), s.size()).contains(QRect(0, 0, m_w, m_h)))
+        Q_EMIT pictureAssigned(); // painted over whole, as New does
+}
+
+QImage PictureBox::copyArea(const QRect &area) const
+{
+    if (area.width() <= 0 || area.height() <= 0)
+        return {};
+    QImage out(area.size(), QImage::Format_RGB32);
+    out.fill(toRgb(m_backColor));
+    if (!m_img.isNull()) {
+        QPainter p(&out);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QPoint(0, 0), m_img, area);
+    }
+    return out;
+}
+
+} // namespace quillon

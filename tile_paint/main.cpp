@@ -1,0 +1,20 @@
+#include "ui/dialogs.h"
+#include "ui/frmmain.h"
+#include "ui/modstart.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    // The command line is taken before Qt removes the options it knows.
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    QApplication app(argc, argv);
+    kit::setProgramTitle(QStringLiteral("Halvo Paint 2.0"));
+    auto started = quillon::modStart::Main(kit::KitPaths::forApplication(),
+                                           quillon::modStart::commandLine(args));
+    if (!started.window)
+        return 0;
+    return app.exec();
+}

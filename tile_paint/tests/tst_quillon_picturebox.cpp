@@ -1,0 +1,259 @@
+#include "core/modmisc.h"
+#include "core/picturebox.h"
+#include "core/runtime.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+using quillon::PictureBox;
+
+namespace {
+
+constexpr uint32_t Red = 0x0000FF, Black = 0, White = 0xFFFFFF;
+
+// Pixels that differ from white, as "x,y" texts in row order.
+QStringList marked(const PictureBox &b)
+{
+    QStringList out;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            if (b.point(x, y) != int32_t(White))
+                out << QStringLiteral("%1,%2").arg(x).arg(y);
+    return out;
+}
+
+} // namespace
+
+class TstPictureBox : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void readsOutsideGiveMinusOne_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("colour");
+        QTest::newRow("inside") << 0 << 0 << int(White);
+        QTest::newRow("last pixel") << 31 << 31 << int(White);
+        QTest::newRow("left of it") << -1 << 0 << -1;
+        QTest::newRow("above it") << 0 << -1 << -1;
+        QTest::newRow("right of it") << 32 << 0 << -1;
+        QTest::newRow("below it") << 0 << 32 << -1;
+    }
+    void readsOutsideGiveMinusOne()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(int, colour);
+        PictureBox b;
+        b.setSize(32, 32);
+        QCOMPARE(b.point(x, y), colour);
+    }
+
+    void writesOutsideChangeNothing()
+    {
+        PictureBox b;
+        b.setSize(8, 8);
+        b.setPixel(-1, 3, Red);
+        b.setPixel(8, 3, Red);
+        b.setPixel(3, 8, Red);
+        QVERIFY(marked(b).isEmpty());
+        // A line that leaves the picture is clipped, not wrapped round.
+        b.line(-5, 2, 20, 2, Red);
+        QCOMPARE(marked(b), QStringList({"0,2", "1,2", "2,2", "3,2", "4,2", "5,2", "6,2", "7,2"}));
+        b.setDrawWidth(5);
+        b.line(100, 100, 200, 200, Red);
+        b.circle(-50, -50, 10, Red);
+        QCOMPARE(marked(b).size(), 8);
+    }
+
+    void resizeKeepsTopLeftAndWhitensNewArea()
+    {
+        PictureBox b;
+        b.setSize(32, 32);
+        b.setPixel(5, 5, Red);
+        b.setPixel(31, 31, Red);
+        b.setSize(40, 20);
+        QCOMPARE(b.size(), QSize(40, 20));
+        QCOMPARE(b.point(5, 5), int32_t(Red));
+        QCOMPARE(b.point(35, 10), int32_t(White));
+        b.setSize(40, 40);
+        QCOMPARE(b.point(31, 31), int32_t(White)); // it was cut away
+        QCOMPARE(marked(b), QStringList({"5,5"}));
+    }
+
+    // A side of 0 and a single pixel are pictures like any other.
+    void emptyAndOnePixelPictures()
+    {
+        PictureBox b;
+        b.setSize(0, 10);
+        QCOMPARE(b.size(), QSize(0, 10));
+        QVERIFY(b.image().isNull());
+        QCOMPARE(b.point(0, 0), -1);
+        b.setPixel(0, 0, Red);
+        b.line(0, 0, 10, 10, Red);
+        b.box(0, 0, 5, 5, Red);
+        b.filledBox(0, 0, 5, 5, Red);
+        b.circle(2, 2, 3, Red);
+        b.pset(1, 1, Red);
+        QVERIFY(b.copyArea(QRect(0, 0, 3, 3)).pixel(1, 1) == qRgb(255, 255, 255));
+        b.setSize(1, 1);
+        QCOMPARE(b.point(0, 0), int32_t(White));
+        b.line(-3, 0, 3, 0, Red);
+        QCOMPARE(b.point(0, 0), int32_t(Red));
+        b.setSize(-4, 2); // a negative side counts as 0
+        QCOMPARE(b.size(), QSize(0, 2));
+    }
+
+    void assignedPictureGivesItsSize()
+    {
+        PictureBox b;
+        b.setSize(32, 32);
+        QImage pic(7, 3, QImage::Format_ARGB32);
+        pic.fill(Qt::transparent);
+        pic.setPixel(1, 1, qRgb(0, 0, 255));
+        b.setPicture(pic);
+        QCOMPARE(b.size(), QSize(7, 3));
+        QCOMPARE(b.point(1, 1), int32_t(0xFF0000)); // blue as 0x00BBGGRR
+        QCOMPARE(b.point(0, 0), int32_t(White));    // transparent shows the back colour
+    }
+
+    void workBoxesGrowInTheWindowColour()
+    {
+        quillon::ModMisc m;
+        m.picMain.setPixel(0, 0, Red);
+        m.SaveUndo();
+        QCOMPARE(m.picUndo.size(), QSize(32, 32));
+        QCOMPARE(m.picUndo.point(0, 0), int32_t(Red));
+        m.picUndo.setSize(40, 32);
+        const uint32_t window = kit::bgrFromColour(kit::colourFromBgr(quillon::SystemWindowColour));
+        QCOMPARE(m.picUndo.point(35, 0), int32_t(window));
+        // An undo copy of an empty canvas is empty too.
+        m.picMain.setSize(0, 5);
+        m.SaveUndo();
+        QCOMPARE(m.picUndo.size(), QSize(0, 5));
+    }
+
+    void oneLinePixelLeavesOutItsEnd()
+    {
+        PictureBox b;
+        b.setSize(10, 10);
+        b.line(1, 1, 4, 1, Black);
+        QCOMPARE(marked(b), QStringList({"1,1", "2,1", "3,1"}));
+        b.line(6, 6, 6, 6, Black); // a line to its own start draws nothing
+        QCOMPARE(marked(b).size(), 3);
+    }
+
+    void boxIncludesBothCorners()
+    {
+        PictureBox b;
+        b.setSize(10, 10);
+        b.setFillStyle(1);
+        b.box(4, 3, 2, 1, Black);
+        QCOMPARE(marked(b), QStringList({"2,1", "3,1", "4,1", "2,2", "4,2", "2,3", "3,3", "4,3"}));
+        b.filledBox(6, 6, 7, 8, Red);
+        QCOMPARE(b.point(6, 8), int32_t(Red));
+        QCOMPARE(b.point(7, 6), int32_t(Red));
+        QCOMPARE(b.point(8, 8), int32_t(White));
+    }
+
+    // An inverting outline drawn twice in the same place leaves the picture as it was.
+    void invertedOutlineDrawnTwiceLeavesNoTrace_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QRect>("corners");
+        QTest::newRow("box") << 1 << QRect(QPoint(2, 2), QPoint(12, 9));
+        QTest::newRow("line-shaped") << 1 << QRect(QPoint(2, 5), QPoint(12, 5));
+        QTest::newRow("single point") << 1 << QRect(QPoint(4, 4), QPoint(4, 4));
+        QTest::newRow("wide pen") << 3 << QRect(QPoint(2, 2), QPoint(12, 9));
+        QTest::newRow("past the edge") << 2 << QRect(QPoint(-3, -3), QPoint(10, 8));
+    }
+    void invertedOutlineDrawnTwiceLeavesNoTrace()
+    {
+        QFETCH(int, width);
+        QFETCH(QRect, corners);
+        PictureBox b;
+        b.setSize(16, 12);
+        for (int x = 0; x < 16; ++x)
+            b.setPixel(x, 5, Red);
+        const QImage before = b.image();
+        b.setDrawWidth(width);
+        b.setDrawMode(PictureBox::Invert);
+        b.box(corners.left(), corners.top(), corners.right(), corners.bottom(), Black);
+        QVERIFY(b.image() != before);
+        const int x = corners.right(), y = corners.bottom();
+        const QRgb was = before.pixel(x, y);
+        QCOMPARE(b.image().pixel(x, y), ~was | 0xFF000000u);
+        b.box(corners.left(), corners.top(), corners.right(), corners.bottom(), Black);
+        QCOMPARE(b.image(), before);
+    }
+
+    void circleWithRadiusZeroIsOnePixel()
+    {
+        PictureBox b;
+        b.setSize(10, 10);
+        b.setFillStyle(1);
+        b.circle(5, 5, 0, Black);
+        QCOMPARE(marked(b), QStringList({"5,5"}));
+        b.circle(5, 5, 2, Black);
+        QCOMPARE(b.point(7, 5), int32_t(Black));
+        QCOMPARE(b.point(5, 3), int32_t(Black));
+        QCOMPARE(b.point(6, 6), int32_t(White)); // inside stays, the fill is transparent
+    }
+
+    void tablesTakeRadians()
+    {
+        quillon::ModMisc m;
+        QCOMPARE(m.SinTab[0], 0.0);
+        QCOMPARE(m.SinTab[1], std::sin(1.0));
+        QCOMPARE(m.CosTab[90], std::cos(90.0));
+        QCOMPARE(m.SinTab[360], std::sin(360.0));
+    }
+
+    void scrollMaximumStaysInRange_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("maximum");
+        QTest::newRow("tile") << 32 << 27;
+        QTest::newRow("100") << 100 << 95;
+        QTest::newRow("5") << 5 << 0;
+        QTest::newRow("4 would be negative") << 4 << 0;
+        QTest::newRow("1") << 1 << 0;
+        QTest::newRow("0") << 0 << 0;
+        QTest::newRow("beyond the bar") << 40000 << 32767;
+    }
+    void scrollMaximumStaysInRange()
+    {
+        QFETCH(int, side);
+        QFETCH(int, maximum);
+        QCOMPARE(quillon::scrollMaximum(side), maximum);
+    }
+
+    void fileExistsAndBitmapTest()
+    {
+        QTemporaryDir dir;
+        auto write = [&](const QString &name, const QByteArray &bytes) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        write(QStringLiteral("a.bmp"), "BM\x10\x00");
+        write(QStringLiteral("b.bin"), "MB");
+        write(QStringLiteral("c.bin"), "B");
+        write(QStringLiteral("d.bin"), "");
+        QVERIFY(quillon::FileExists(dir.filePath(QStringLiteral("a.bmp"))));
+        QVERIFY(quillon::FileExists(dir.path())); // a folder counts
+        QVERIFY(!quillon::FileExists(QString()));
+        QVERIFY(!quillon::FileExists(dir.filePath(QStringLiteral("none"))));
+        QVERIFY(quillon::startsAsBitmap(dir.filePath(QStringLiteral("a.bmp"))));
+        QVERIFY(!quillon::startsAsBitmap(dir.filePath(QStringLiteral("b.bin"))));
+        QVERIFY(!quillon::startsAsBitmap(dir.filePath(QStringLiteral("c.bin"))));
+        QVERIFY(!quillon::startsAsBitmap(dir.filePath(QStringLiteral("d.bin"))));
+        QVERIFY(!quillon::startsAsBitmap(dir.path()));
+    }
+};
+
+QTEST_MAIN(TstPictureBox)
+#include "tst_quillon_picturebox.moc"

@@ -1,0 +1,156 @@
+#include "quillontest.h"
+
+#include "modal.h"
+#include "ui/canvasview.h"
+#include "ui/frmmain.h"
+#include "ui/modstart.h"
+#include "ui/singleinstance.h"
+
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+using namespace quillon;
+using quillon::test::encoded;
+using quillon::test::pattern;
+using quillon::test::writeFile;
+
+class TstStartup : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { QVERIFY(m_dir.isValid()); }
+    void cleanup()
+    {
+        for (const QString &f : QDir(m_dir.path()).entryList(QDir::Files))
+            QFile::remove(m_dir.filePath(f));
+    }
+
+    void emptyCommandLineShowsBlankTile()
+    {
+        auto s = modStart::Main(kit::KitPaths(m_dir.path()), QString());
+        QVERIFY(s.window);
+        QVERIFY(s.lock);
+        frmMain &w = *s.window;
+        QVERIFY(w.isVisible());
+        ModMisc &m = w.misc();
+        QCOMPARE(m.picMain.size(), QSize(32, 32));
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                QCOMPARE(m.picMain.point(x, y), int32_t(0xFFFFFF));
+        QCOMPARE(w.panelText(2), QStringLiteral("Pencil"));
+        QCOMPARE(w.panelText(1), QStringLiteral("Mouse - Coords"));
+        QCOMPARE(m.ForeCol, 0u);
+        QCOMPARE(m.BackCol, 255u);
+        QCOMPARE(m.CurTool, int16_t(1));
+        QVERIFY(!m.IsBitmap);
+        QVERIFY(m.CurFile.isEmpty());
+        QCOMPARE(m.PicW, 32);
+        QCOMPARE(m.PicH, 32);
+        QCOMPARE(m.picUndo.size(), QSize(32, 32));
+        QCOMPARE(w.horizontalBar()->maximum(), 27);
+    }
+
+    void secondCopyEndsWithMessage()
+    {
+        kit::SingleInstance running(m_dir.filePath(modStart::lockFileName()));
+        QVERIFY(running.holdsLock());
+        kit::test::ModalAnswerer answers;
+        answers.pressButton(QMessageBox::Ok);
+        auto s = modStart::Main(kit::KitPaths(m_dir.path()), QString());
+        QVERIFY(!s.window);
+        QCOMPARE(answers.log().answered, 1);
+        QCOMPARE(answers.log().texts, QStringList({"The App is already started!"}));
+        QCOMPARE(answers.log().titles, QStringList({"Error"}));
+    }
+
+    void missingFileEndsSilently_data()
+    {
+        QTest::addColumn<QString>("commandLine");
+        QTest::newRow("no such file") << QStringLiteral("/no/such/picture.bmp");
+        QTest::newRow("quotes are part of the path") << QStringLiteral("\"%1\"");
+    }
+    void missingFileEndsSilently()
+    {
+        QFETCH(QString, commandLine);
+        const QString picture = m_dir.filePath(QStringLiteral("pic.bmp"));
+        QVERIFY(writeFile(picture, encoded(pattern(8, 8), "BMP")));
+        kit::test::ModalAnswerer answers;
+        answers.pressButton(QMessageBox::Ok);
+        auto s = modStart::Main(kit::KitPaths(m_dir.path()), commandLine.arg(picture));
+        QVERIFY(!s.window);
+        QCoreApplication::processEvents();
+        QCOMPARE(answers.log().answered, 0);
+    }
+
+    void bitmapOnCommandLineGivesItsSize()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("tile 100.bmp"));
+        const QImage picture = pattern(100, 80);
+        QVERIFY(writeFile(path, encoded(picture, "BMP")));
+        // The arguments of a path with a blank arrive apart and are joined again.
+        const QString cmd = modStart::commandLine(path.split(u' '));
+        QCOMPARE(cmd, path);
+        auto s = modStart::Main(kit::KitPaths(m_dir.path()), cmd);
+        QVERIFY(s.window);
+        ModMisc &m = s.window->misc();
+        QCOMPARE(m.picMain.size(), QSize(100, 80));
+        QCOMPARE(m.picMain.image(), picture.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(s.window->horizontalBar()->maximum(), 95);
+        QCOMPARE(s.window->verticalBar()->maximum(), 75);
+        QCOMPARE(m.PicW, 100);
+        QCOMPARE(m.PicH, 80);
+        QVERIFY(m.IsBitmap);
+        QCOMPARE(m.CurFile, path);
+        QCOMPARE(m.picUndo.image(), m.picMain.image());
+        QCOMPARE(s.window->canvasView()->size(), QSize(100, 80));
+    }
+
+    void jpegIsNoBitmap()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(writeFile(path, encoded(pattern(60, 40), "JPEG")));
+        auto s = modStart::Main(kit::KitPaths(m_dir.path()), path);
+        QVERIFY(s.window);
+        QVERIFY(!s.window->misc().IsBitmap);
+        QCOMPARE(s.window->misc().CurFile, path);
+        QCOMPARE(s.window->misc().picMain.size(), QSize(60, 40));
+    }
+
+    // A file that is no picture opens the blank tile; what could be read is still kept.
+    void unreadablePictureOpensBlankTile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("isBitmap");
+        QTest::newRow("damaged bitmap") << QByteArray("BM\x01\x02garbage", 11) << true;
+        QTest::newRow("text") << QByteArray("hello") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void unreadablePictureOpensBlankTile()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, isBitmap);
+        const QString path = m_dir.filePath(QStringLiteral("broken.bmp"));
+        QVERIFY(writeFile(path, bytes));
+        auto s = modStart::Main(kit::KitPaths(m_dir.path()), path);
+        QVERIFY(s.window);
+        QVERIFY(s.window->isVisible());
+        QCOMPARE(s.window->misc().picMain.size(), QSize(32, 32));
+        QCOMPARE(s.window->misc().picMain.point(0, 0), int32_t(0xFFFFFF));
+        QCOMPARE(s.window->misc().IsBitmap, isBitmap);
+        QCOMPARE(s.window->misc().CurFile, path);
+    }
+
+    void folderOnCommandLineOpensBlankTile()
+    {
+        auto s = modStart::Main(kit::KitPaths(m_dir.path()), m_dir.path());
+        QVERIFY(s.window);
+        QCOMPARE(s.window->misc().picMain.size(), QSize(32, 32));
+        QVERIFY(!s.window->misc().IsBitmap);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+QTEST_MAIN(TstStartup)
+#include "tst_quillon_startup.moc"
