@@ -64,7 +64,8 @@ struct MediaPlayer::Impl
     bool sinkSuspended = false;
     qint64 runStart = 0;   // frame at which the running output began
     qint64 heldFrame = 0;  // the position while not playing
-    QElapsedTimer clock;   // drives the position when there is no sound
+    QElapsedTimer clock;   // since clockBase: drives the position when there is no sound,
+    qint64 clockBase = 0;  // and bounds it when there is: nothing is heard ahead of time
     QElapsedTimer drain;   // since the decoder ran dry
     qint64 drainBudgetMs = 0;
     QTimer tick;
@@ -146,6 +147,7 @@ void MediaPlayer::Impl::startRun(qint64 frame)
         feeder.start(int(qBound(qint64(kMinFeedMs), bufferMs / 3, qint64(kMaxFeedMs))));
         feed();
     }
+    clockBase = frame;
     clock.start();
     armTick();
 }
@@ -209,6 +211,7 @@ void MediaPlayer::Impl::fallBackToClock()
     }
     silent = true;
     runStart = at;
+    clockBase = at;
     clock.start();
     armTick();
 }
@@ -218,10 +221,12 @@ qint64 MediaPlayer::Impl::heardFrames() const
     if (state != State::Playing)
         return heldFrame;
     const long rate = decoder.sampleRate();
+    const qint64 byClock = clockBase + qint64((long double)clock.nsecsElapsed() * rate / 1e9L);
     if (silent)
-        return clampFrame(runStart + qint64((long double)clock.nsecsElapsed() * rate / 1e9L));
+        return clampFrame(byClock);
+    // The server's estimate runs ahead for a moment when it takes samples in large blocks.
     const qint64 played = qint64((long double)sink->processedUSecs() * rate / 1e6L);
-    return clampFrame(runStart + qMin(played, source->framesDelivered()));
+    return clampFrame(qMin(runStart + qMin(played, source->framesDelivered()), byClock));
 }
 
 void MediaPlayer::Impl::checkEnd()
@@ -301,6 +306,8 @@ bool MediaPlayer::play()
             d->sink->resume();
             d->sinkSuspended = false;
             d->state = State::Playing;
+            d->clockBase = d->heldFrame;
+            d->clock.start();
             if (!d->source->finished())
                 d->feeder.start();
             d->feed();
