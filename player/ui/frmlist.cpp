@@ -116,8 +116,8 @@ void frmList::build()
     button(remOne, "remOne", QStringLiteral("Sel"), 600, 2880, true, true);
     button(Command8, "Command8", QStringLiteral("Save"), 1080, 2640, true, false);
     button(Command7, "Command7", QStringLiteral("Load"), 1080, 2880, true, false);
-    button(Command4, "Command4", QStringLiteral("All"), 1560, 2640, true, false);
-    button(Command6, "Command6", QStringLiteral("Inv"), 1560, 2880, true, false);
+    button(Command6, "Command6", QStringLiteral("Inv"), 1560, 2640, true, false);
+    button(Command4, "Command4", QStringLiteral("All"), 1560, 2880, true, false);
     Command5->setMouseTracking(true);
     cmdRem->setMouseTracking(true);
 
