@@ -2,6 +2,7 @@
 #include "mp3test.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -80,6 +81,27 @@ private Q_SLOTS:
         QVERIFY(c);
         QCOMPARE(c->geometry(), place);
         QCOMPARE(caption(c), text);
+    }
+
+    // The frame around the time display: white across, the system window colour down.
+    void timeFrameLines_data()
+    {
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<uint>("colour");
+        const int left = kit::twipsToPixels(240), right = kit::twipsToPixels(1440);
+        const int top = kit::twipsToPixels(240), bottom = kit::twipsToPixels(960);
+        QTest::newRow("top") << QPoint((left + right) / 2, top) << 0xFFFFFFu;
+        QTest::newRow("bottom") << QPoint((left + right) / 2, bottom) << 0xFFFFFFu;
+        QTest::newRow("left") << QPoint(left, (top + bottom) / 2) << 0x80000005u;
+        QTest::newRow("right") << QPoint(right, (top + bottom) / 2) << 0x80000005u;
+    }
+    void timeFrameLines()
+    {
+        QFETCH(QPoint, at);
+        QFETCH(uint, colour);
+        auto w = m_fx.makePlayer();
+        const QImage img = w->grab().toImage();
+        QCOMPARE(img.pixelColor(at).rgb(), kit::colourFromBgr(colour).rgb());
     }
 
     void playlistButtons_data()
