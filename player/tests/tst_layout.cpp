@@ -45,6 +45,15 @@ private:
     }
 
 private Q_SLOTS:
+    // The borderless window is seen only as its task bar button: caption and icon.
+    void playerWindow()
+    {
+        auto w = m_fx.makePlayer();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Mp3 Player"));
+        QVERIFY(!w->windowIcon().isNull());
+        QCOMPARE(w->size(), QSize(kit::twipsToPixels(4455), kit::twipsToPixels(1815)));
+    }
+
     void playerControls_data()
     {
         columns();

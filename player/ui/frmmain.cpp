@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -53,6 +54,7 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Mp3 Player"));
+    setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));
     setMouseTracking(true);
     setBackColour(this, 0xE0E0E0);
     move(kit::twipsToPixels(5370), kit::twipsToPixels(3840));
