@@ -198,6 +198,10 @@ bool frmMain::DrawMap(const QString &FileName)
         DisplayMapLine(static_cast<int16_t>(qMin<qsizetype>(row, 32767)));
     }
     MapData.clear();
+    // The warp marker passes through as a row without codes: it leaves the working cell at
+    // column 0 of the row after the last.
+    if (map.warpMarkerRead)
+        DisplayMapLine(static_cast<int16_t>(qMin<qsizetype>(map.rowData.size(), 32767)));
     TotalMapData = map.totalMapData;
 
     MapName.clear();
