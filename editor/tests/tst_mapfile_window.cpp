@@ -189,6 +189,37 @@ private Q_SLOTS:
             QTRY_COMPARE(e.w->focusWidget(), static_cast<QWidget *>(e.w->txtMapName));
     }
 
+    // Selecting the last entries after a save runs the lists' click once each, so a last
+    // line that cannot be highlighted is reported once.
+    void saveHighlightsTheLastEntriesOnce()
+    {
+        MapEditor e;
+        e.paintSample();
+        e.w->List1->addItem("east,5,Town.map,1,1");
+        e.w->lstSigns->addItem("here,there,Hi");
+        {
+            ModalAnswerer answers;
+            answers.typeText("Odd.map");
+            for (int i = 0; i < 4; ++i)
+                answers.pressButton(QMessageBox::Ok);
+            QTest::mouseClick(e.find<QPushButton>("Command2"), Qt::LeftButton);
+            QCOMPARE(answers.log().titles, (QStringList{"Save Map", "Error", "Error"}));
+            QVERIFY(answers.log().texts.value(1).contains("east,5,Town.map,1,1"));
+            QVERIFY(answers.log().texts.value(2).contains("here,there,Hi"));
+        }
+        QCOMPARE(e.find<QLabel>("lblMap")->text(), QString("Odd.map"));
+        QCOMPARE(e.w->List1->currentRow(), 2);
+        QCOMPARE(e.w->lstSigns->currentRow(), 2);
+
+        // Saved again with the last entries already selected: the same, once each.
+        ModalAnswerer again;
+        again.typeText("Odd.map");
+        for (int i = 0; i < 4; ++i)
+            again.pressButton(QMessageBox::Ok);
+        QTest::mouseClick(e.find<QPushButton>("Command2"), Qt::LeftButton);
+        QCOMPARE(again.log().titles, (QStringList{"Save Map", "Error", "Error"}));
+    }
+
     void blankNameEndsTheSaveSilently()
     {
         MapEditor e;
