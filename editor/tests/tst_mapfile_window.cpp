@@ -189,6 +189,37 @@ private Q_SLOTS:
             QTRY_COMPARE(e.w->focusWidget(), static_cast<QWidget *>(e.w->txtMapName));
     }
 
+    // Selecting the last entries after a save runs the lists' click once each, so a last
+    // line that cannot be highlighted is reported once.
+    void saveHighlightsTheLastEntriesOnce()
+    {
+        MapEditor e;
+        e.paintSample();
+        e.w->List1->addItem("east,5,Town.map,1,1");
+        e.w->lstSigns->addItem("here,there,Hi");
+        {
+            ModalAnswerer answers;
+            answers.typeText("Odd.map");
+            for (int i = 0; i < 4; ++i)
+                answers.pressButton(QMessageBox::Ok);
+            QTest::mouseClick(e.find<QPushButton>("Command2"), Qt::LeftButton);
+            QCOMPARE(answers.log().titles, (QStringList{"Save Map", "Error", "Error"}));
+            QVERIFY(answers.log().texts.value(1).contains("east,5,Town.map,1,1"));
+            QVERIFY(answers.log().texts.value(2).contains("here,there,Hi"));
+        }
+        QCOMPARE(e.find<QLabel>("lblMap")->text(), QString("Odd.map"));
+        QCOMPARE(e.w->List1->currentRow(), 2);
+        QCOMPARE(e.w->lstSigns->currentRow(), 2);
+
+        // Saved again with the last entries already selected: the same, once each.
+        ModalAnswerer again;
+        again.typeText("Odd.map");
+        for (int i = 0; i < 4; ++i)
+            again.pressButton(QMessageBox::Ok);
+        QTest::mouseClick(e.find<QPushButton>("Command2"), Qt::LeftButton);
+        QCOMPARE(again.log().titles, (QStringList{"Save Map", "Error", "Error"}));
+    }
+
     void blankNameEndsTheSaveSilently()
     {
         MapEditor e;
@@ -258,6 +289,47 @@ private Q_SLOTS:
         QCOMPARE(e.canvas()->picture(), canvas);
         QCOMPARE(e.find<QLabel>("lblMap")->text(), QString("Mine.map"));
         QVERIFY(e.canvas()->imgNPC(1));
+    }
+
+    // The reader leaves its working cell where its last row line put it: the warp marker
+    // passes through as an empty row, so a press made before any move paints nothing.
+    void loadLeavesTheWorkingCell_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QByteArray>("bytes");   // used when there is no fixture
+        QTest::addColumn<int>("x1");
+        QTest::addColumn<int>("y1");
+        QTest::newRow("14 rows") << "warps.map" << QByteArray() << 0 << 14;
+        QTest::newRow("trailing commas") << "spaced-rows.map" << QByteArray() << 0 << 14;
+        QTest::newRow("two rows and a blank") << "short.map" << QByteArray() << 0 << 3;
+        QTest::newRow("no warp marker") << "" << QByteArray("20\r\n14\r\n\"Open\"\r\n\r\n 4,4,4\r\n 5,5\r\n")
+                                        << 2 << 1;
+    }
+    void loadLeavesTheWorkingCell()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, x1);
+        QFETCH(int, y1);
+        MapEditor e;
+        if (fixture.isEmpty()) {
+            fixture = "open.map";
+            QVERIFY(kit::test::writeFile(e.maps() + fixture, bytes));
+        } else {
+            QVERIFY(QFile::copy(QStringLiteral(KIT_TEST_DATA "/maps/") + fixture, e.maps() + fixture));
+        }
+        QVERIFY(e.w->DrawMap(fixture));
+        QCOMPARE(e.w->X1, x1);
+        QCOMPARE(int(e.w->Y1), y1);
+
+        e.chooseSlot(30);
+        const MapDocument before = e.w->currentDocument();
+        e.press(Qt::LeftButton, Editor::cellCentre(6, 6));   // no move first
+        e.release(Qt::LeftButton, Editor::cellCentre(6, 6));
+        MapDocument after = before;
+        if (x1 >= 1 && x1 <= 20 && y1 >= 1 && y1 <= 14)
+            after.cells[size_t(x1 - 1 + (y1 - 1) * 20)] = "31";
+        QCOMPARE(e.w->currentDocument(), after);
     }
 
     void secondLoadReplacesTheFirst()

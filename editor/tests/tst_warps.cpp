@@ -216,29 +216,36 @@ void TestWarps::mirrorStrips_data()
 {
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QString>("answer");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("column 20") << QPoint(19, 2) << QPoint(19, 4)
+    QTest::newRow("column 20") << QPoint(19, 2) << QPoint(19, 4) << QString("Town.map")
                                << QStringList{"20,3,Town.map,1,3", "20,4,Town.map,1,4", "20,5,Town.map,1,5"};
-    QTest::newRow("column 1") << QPoint(0, 2) << QPoint(0, 3)
+    QTest::newRow("column 1") << QPoint(0, 2) << QPoint(0, 3) << QString("Town.map")
                               << QStringList{"1,3,Town.map,20,3", "1,4,Town.map,20,4"};
-    QTest::newRow("inner column") << QPoint(6, 0) << QPoint(6, 1)
+    QTest::newRow("inner column") << QPoint(6, 0) << QPoint(6, 1) << QString("Town.map")
                                   << QStringList{"7,1,Town.map,7,1", "7,2,Town.map,7,2"};
-    QTest::newRow("row 14") << QPoint(1, 13) << QPoint(3, 13)
+    QTest::newRow("row 14") << QPoint(1, 13) << QPoint(3, 13) << QString("Town.map")
                             << QStringList{"2,14,Town.map,2,1", "3,14,Town.map,3,1", "4,14,Town.map,4,1"};
-    QTest::newRow("row 1") << QPoint(17, 0) << QPoint(19, 0)
+    QTest::newRow("row 1") << QPoint(17, 0) << QPoint(19, 0) << QString("Town.map")
                            << QStringList{"18,1,Town.map,18,14", "19,1,Town.map,19,14", "20,1,Town.map,20,14"};
-    QTest::newRow("inner row") << QPoint(4, 8) << QPoint(5, 8)
+    QTest::newRow("inner row") << QPoint(4, 8) << QPoint(5, 8) << QString("Town.map")
                                << QStringList{"5,9,Town.map,5,9", "6,9,Town.map,6,9"};
+    // The answer is taken as typed, also where it looks like a placeholder.
+    QTest::newRow("percent signs, column") << QPoint(19, 0) << QPoint(19, 1) << QString("50%1 off%4.map")
+                                           << QStringList{"20,1,50%1 off%4.map,1,1", "20,2,50%1 off%4.map,1,2"};
+    QTest::newRow("percent signs, row") << QPoint(0, 13) << QPoint(1, 13) << QString(" %1%2 ")
+                                        << QStringList{"1,14, %1%2 ,1,1", "2,14, %1%2 ,2,1"};
 }
 
 void TestWarps::mirrorStrips()
 {
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
+    QFETCH(QString, answer);
     QFETCH(QStringList, expected);
     Editor e;
     ModalAnswerer answers;
-    answers.typeText("Town.map");
+    answers.typeText(answer);
     QTest::mouseClick(e.find<QPushButton>("Command12"), Qt::LeftButton);
     QCOMPARE(e.w->MSW, int16_t(-1));
     QList<QPoint> path;

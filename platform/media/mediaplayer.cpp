@@ -17,10 +17,15 @@ namespace kit {
 
 namespace {
 
-// How often a playing file looks for its end; the sink pulls its samples on its own.
+// The sink is fed in a few large writes a second rather than in many small pulls: the sound
+// server then wakes us, and itself, far less often. Asked for this much buffer, the server
+// grants about half; a feed every third of what it grants keeps it from running dry on a
+// loaded machine, and volume changes are heard within that buffer's length.
+constexpr int kBufferMs = 700;
+constexpr int kMinFeedMs = 20;
+constexpr int kMaxFeedMs = 150;
+// How often a file whose decoder has run dry looks whether the sink has played it out.
 constexpr int kTickMs = 25;
-// Enough output buffered to ride over a busy machine, little enough for volume to follow.
-constexpr int kBufferMs = 250;
 // The sound server may report a little less than it was given when it drains.
 constexpr int kEndSlackMs = 10;
 constexpr int kDrainGraceMs = 500;
@@ -39,7 +44,9 @@ struct MediaPlayer::Impl
     void startRun(qint64 frame);
     void haltOutput();
     void fallBackToClock();
+    void feed();
     void checkEnd();
+    void armTick();
     void finish(qint64 endFrame);
     qint64 heardFrames() const;
     qint64 clampFrame(qint64 frame) const { return qBound<qint64>(0, frame, decoder.lengthFrames()); }
@@ -50,15 +57,19 @@ struct MediaPlayer::Impl
     MpegDecoder decoder;
     std::unique_ptr<PcmSource> source;
     std::unique_ptr<QAudioSink> sink;
+    QIODevice *sinkInput = nullptr;  // owned by the sink while it runs
+    QByteArray feedBuffer;
     bool silent = true;
     State state = State::Closed;
     bool sinkSuspended = false;
     qint64 runStart = 0;   // frame at which the running output began
     qint64 heldFrame = 0;  // the position while not playing
-    QElapsedTimer clock;   // drives the position when there is no sound
+    QElapsedTimer clock;   // since clockBase: drives the position when there is no sound,
+    qint64 clockBase = 0;  // and bounds it when there is: nothing is heard ahead of time
     QElapsedTimer drain;   // since the decoder ran dry
     qint64 drainBudgetMs = 0;
     QTimer tick;
+    QTimer feeder;
     int volume = 0;
     int balance = 0;
     quint64 generation = 0;
@@ -66,15 +77,21 @@ struct MediaPlayer::Impl
 
 void MediaPlayer::Impl::closeFile()
 {
+    // First, so that an end still queued for this file is dropped even if it were
+    // delivered while the old output is taken down.
+    ++generation;
     tick.stop();
     haltOutput();
-    sink.reset();
+    if (sink) {
+        // The sink's own teardown may run the event loop: never inside our caller's call.
+        sink->disconnect(q);
+        sink.release()->deleteLater();
+    }
     source.reset();
     decoder.close();
     state = State::Closed;
     heldFrame = 0;
     runStart = 0;
-    ++generation;
 }
 
 void MediaPlayer::Impl::setUpOutput()
@@ -95,6 +112,7 @@ void MediaPlayer::Impl::setUpOutput()
     }
     source = std::make_unique<PcmSource>(&decoder);
     source->open(QIODevice::ReadOnly);
+    QObject::connect(source.get(), &PcmSource::ranDry, q, [this] { armTick(); });
     updateGains();
     sink = std::make_unique<QAudioSink>(device, format);
     sink->setBufferSize(format.bytesForDuration(kBufferMs * 1000));
@@ -120,20 +138,63 @@ void MediaPlayer::Impl::startRun(qint64 frame)
         if (decoder.tell() != frame || decoder.atEnd())
             decoder.seek(frame);
         source->resetCount();
-        sink->start(source.get());
-        if (sink->error() != QAudio::NoError && sink->error() != QAudio::UnderrunError) {
+        sinkInput = sink->start();
+        if (!sinkInput || (sink->error() != QAudio::NoError && sink->error() != QAudio::UnderrunError)) {
             fallBackToClock();
             return;
         }
+        const qint64 bufferMs = sink->format().durationForBytes(qint32(sink->bufferSize())) / 1000;
+        feeder.start(int(qBound(qint64(kMinFeedMs), bufferMs / 3, qint64(kMaxFeedMs))));
+        feed();
     }
+    clockBase = frame;
     clock.start();
-    tick.start(kTickMs);
+    armTick();
+}
+
+// Tops the sink's buffer up with decoded, gain-scaled samples.
+void MediaPlayer::Impl::feed()
+{
+    if (state != State::Playing || silent || sinkSuspended || !sinkInput)
+        return;
+    qint64 room = sink->bytesFree();
+    room -= room % 4;
+    while (room > 0 && !source->finished()) {
+        if (feedBuffer.size() < room)
+            feedBuffer.resize(room);
+        const qint64 got = source->read(feedBuffer.data(), room);
+        if (got <= 0)
+            break;
+        sinkInput->write(feedBuffer.constData(), got);
+        room -= got;
+    }
+    if (source->finished())
+        feeder.stop();
+}
+
+// Wakes up only when an end can be due: at the clock's end of the file when silent, and
+// every few milliseconds once the decoder has given its last frame.
+void MediaPlayer::Impl::armTick()
+{
+    if (state != State::Playing) {
+        tick.stop();
+    } else if (silent) {
+        const qint64 left = decoder.lengthFrames() - heardFrames();
+        tick.start(int(qBound<qint64>(1, (left * 1000 + decoder.sampleRate() - 1) / decoder.sampleRate(), qint64(1) << 30)));
+    } else if (source->finished()) {
+        if (!tick.isActive())
+            tick.start(kTickMs);
+    } else {
+        tick.stop();
+    }
 }
 
 void MediaPlayer::Impl::haltOutput()
 {
+    feeder.stop();
     if (sink && sink->state() != QAudio::StoppedState)
         sink->stop();
+    sinkInput = nullptr;
     sinkSuspended = false;
 }
 
@@ -141,6 +202,8 @@ void MediaPlayer::Impl::haltOutput()
 void MediaPlayer::Impl::fallBackToClock()
 {
     const qint64 at = state == State::Playing ? heardFrames() : heldFrame;
+    feeder.stop();
+    sinkInput = nullptr;
     if (sink) {
         sink->disconnect(q);
         sink->stop();
@@ -148,7 +211,9 @@ void MediaPlayer::Impl::fallBackToClock()
     }
     silent = true;
     runStart = at;
+    clockBase = at;
     clock.start();
+    armTick();
 }
 
 qint64 MediaPlayer::Impl::heardFrames() const
@@ -156,10 +221,12 @@ qint64 MediaPlayer::Impl::heardFrames() const
     if (state != State::Playing)
         return heldFrame;
     const long rate = decoder.sampleRate();
+    const qint64 byClock = clockBase + qint64((long double)clock.nsecsElapsed() * rate / 1e9L);
     if (silent)
-        return clampFrame(runStart + qint64((long double)clock.nsecsElapsed() * rate / 1e9L));
+        return clampFrame(byClock);
+    // The server's estimate runs ahead for a moment when it takes samples in large blocks.
     const qint64 played = qint64((long double)sink->processedUSecs() * rate / 1e6L);
-    return clampFrame(runStart + qMin(played, source->framesDelivered()));
+    return clampFrame(qMin(runStart + qMin(played, source->framesDelivered()), byClock));
 }
 
 void MediaPlayer::Impl::checkEnd()
@@ -170,6 +237,8 @@ void MediaPlayer::Impl::checkEnd()
     if (silent) {
         if (heardFrames() >= decoder.lengthFrames())
             finish(decoder.lengthFrames());
+        else
+            armTick();
         return;
     }
     if (!source->finished())
@@ -201,8 +270,9 @@ void MediaPlayer::Impl::finish(qint64 endFrame)
 
 MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent), d(std::make_unique<Impl>(this))
 {
-    d->tick.setTimerType(Qt::CoarseTimer);
+    d->tick.setTimerType(Qt::PreciseTimer);
     connect(&d->tick, &QTimer::timeout, this, [this] { d->checkEnd(); });
+    connect(&d->feeder, &QTimer::timeout, this, [this] { d->feed(); });
 }
 
 MediaPlayer::~MediaPlayer() = default;
@@ -236,7 +306,12 @@ bool MediaPlayer::play()
             d->sink->resume();
             d->sinkSuspended = false;
             d->state = State::Playing;
-            d->tick.start(kTickMs);
+            d->clockBase = d->heldFrame;
+            d->clock.start();
+            if (!d->source->finished())
+                d->feeder.start();
+            d->feed();
+            d->armTick();
         } else {
             d->startRun(d->heldFrame);
         }
@@ -259,7 +334,9 @@ bool MediaPlayer::pause()
     case State::Playing:
         d->heldFrame = d->heardFrames();
         d->tick.stop();
+        d->drain.invalidate();  // the wait for the last samples starts over on resuming
         if (!d->silent) {
+            d->feeder.stop();
             d->sink->suspend();
             d->sinkSuspended = true;
         }

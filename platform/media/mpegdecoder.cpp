@@ -5,6 +5,7 @@
 #include <mpg123.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
@@ -25,6 +26,65 @@ constexpr long kUnlimitedResync = -1;
 
 } // namespace
 
+// The decoder asks for a frame header and then its body: reading through a buffer of our
+// own turns those two system calls a frame into one every few hundred frames.
+struct BufferedFile
+{
+    int fd = -1;
+    qint64 size = 0;
+    qint64 pos = 0;
+    qint64 bufStart = 0;
+    qint64 bufLen = 0;
+    QByteArray buf;
+
+    static constexpr qint64 kCapacity = 128 * 1024;
+
+    static mpg123_ssize_t read(void *handle, void *dst, size_t n)
+    {
+        auto *f = static_cast<BufferedFile *>(handle);
+        auto *out = static_cast<char *>(dst);
+        size_t done = 0;
+        while (done < n && f->pos < f->size) {
+            if (f->pos >= f->bufStart && f->pos < f->bufStart + f->bufLen) {
+                const qint64 take = qMin<qint64>(qint64(n - done), f->bufStart + f->bufLen - f->pos);
+                memcpy(out + done, f->buf.constData() + (f->pos - f->bufStart), size_t(take));
+                done += size_t(take);
+                f->pos += take;
+                continue;
+            }
+            if (f->buf.isEmpty())
+                f->buf.resize(kCapacity);
+            ssize_t r;
+            do
+                r = ::pread(f->fd, f->buf.data(), size_t(kCapacity), off_t(f->pos));
+            while (r < 0 && errno == EINTR);
+            if (r < 0)
+                return done > 0 ? mpg123_ssize_t(done) : -1;
+            if (r == 0)
+                break;
+            f->bufStart = f->pos;
+            f->bufLen = r;
+        }
+        return mpg123_ssize_t(done);
+    }
+
+    static off_t seek(void *handle, off_t offset, int whence)
+    {
+        auto *f = static_cast<BufferedFile *>(handle);
+        qint64 target = offset;
+        if (whence == SEEK_CUR)
+            target += f->pos;
+        else if (whence == SEEK_END)
+            target += f->size;
+        else if (whence != SEEK_SET)
+            return -1;
+        if (target < 0)
+            return -1;
+        f->pos = target;
+        return off_t(target);
+    }
+};
+
 MpegDecoder::MpegDecoder() = default;
 
 MpegDecoder::~MpegDecoder()
@@ -39,6 +99,7 @@ void MpegDecoder::close()
         mpg123_delete(m_handle);
         m_handle = nullptr;
     }
+    m_file.reset();
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;
@@ -124,7 +185,11 @@ bool MpegDecoder::open(const QString &path, long outputRate)
     long rate = 0;
     int channels = 0;
     int encoding = 0;
-    if (mpg123_open_fd(m_handle, fd) != MPG123_OK
+    m_file = std::make_unique<BufferedFile>();
+    m_file->fd = fd;
+    m_file->size = st.st_size;
+    if (mpg123_replace_reader_handle(m_handle, &BufferedFile::read, &BufferedFile::seek, nullptr) != MPG123_OK
+        || mpg123_open_handle(m_handle, m_file.get()) != MPG123_OK
         || mpg123_getformat(m_handle, &rate, &channels, &encoding) != MPG123_OK || rate <= 0) {
         close();
         m_error = Error::NotMpeg;

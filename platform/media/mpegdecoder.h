@@ -4,9 +4,13 @@
 
 #include <QString>
 
+#include <memory>
+
 struct mpg123_handle_struct;
 
 namespace kit {
+
+struct BufferedFile;
 
 // An MP3 (MPEG 1, 2 and 2.5, layers I to III) file decoded by libmpg123 to interleaved
 // stereo 16-bit samples. Opens regular files only, without blocking on anything else.
@@ -41,6 +45,7 @@ public:
 
 private:
     mpg123_handle_struct *m_handle = nullptr;
+    std::unique_ptr<BufferedFile> m_file;
     int m_fd = -1;
     Error m_error = Error::None;
     MpegStreamInfo m_info;

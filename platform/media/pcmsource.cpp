@@ -23,10 +23,14 @@ void applyGains(qint16 *samples, qint64 frames, ChannelGains gains)
 {
     if (gains.left == 1.0f && gains.right == 1.0f)
         return;
+    // Rounded half away from zero; gains never exceed 1, so the products stay in range.
+    auto scale = [](qint16 s, float g) {
+        const float x = float(s) * g;
+        return qint16(x < 0 ? x - 0.5f : x + 0.5f);
+    };
     for (qint64 i = 0; i < frames; ++i) {
-        // Gains never exceed 1, so the products stay in range.
-        samples[2 * i] = qint16(std::lrint(samples[2 * i] * gains.left));
-        samples[2 * i + 1] = qint16(std::lrint(samples[2 * i + 1] * gains.right));
+        samples[2 * i] = scale(samples[2 * i], gains.left);
+        samples[2 * i + 1] = scale(samples[2 * i + 1], gains.right);
     }
 }
 
@@ -54,6 +58,10 @@ qint64 PcmSource::readData(char *data, qint64 maxlen)
     const qint64 got = m_decoder->read(samples, frames);
     applyGains(samples, got, m_gains);
     m_delivered += got;
+    if (m_decoder->atEnd() && !m_dry) {
+        m_dry = true;
+        Q_EMIT ranDry();
+    }
     return got * 4;
 }
 

@@ -21,10 +21,20 @@ public:
 
     void setGains(ChannelGains gains) { m_gains = gains; }
     qint64 framesDelivered() const { return m_delivered; }
-    void resetCount() { m_delivered = 0; }
+    void resetCount()
+    {
+        m_delivered = 0;
+        m_dry = false;
+    }
     bool finished() const;
 
     bool isSequential() const override { return true; }
+
+Q_SIGNALS:
+    // The decoder has given its last frame (the sink still holds some to play).
+    void ranDry();
+
+public:
     qint64 bytesAvailable() const override;
 
 protected:
@@ -35,6 +45,7 @@ private:
     MpegDecoder *m_decoder;
     ChannelGains m_gains;
     qint64 m_delivered = 0;
+    bool m_dry = false;
 };
 
 } // namespace kit

@@ -389,6 +389,27 @@ private Q_SLOTS:
     }
 
     // Volume and balance reach the samples the sink is given.
+    void applyGainsScalesEachChannel_data()
+    {
+        QTest::addColumn<float>("left");
+        QTest::addColumn<float>("right");
+        QTest::addColumn<QVector<qint16>>("in");
+        QTest::addColumn<QVector<qint16>>("out");
+        QTest::newRow("unity") << 1.0f << 1.0f << QVector<qint16>{-32768, 32767, 5, -5} << QVector<qint16>{-32768, 32767, 5, -5};
+        QTest::newRow("half, rounded away from zero") << 0.5f << 0.5f << QVector<qint16>{3, -3, 32767, -32768} << QVector<qint16>{2, -2, 16384, -16384};
+        QTest::newRow("left silent") << 0.0f << 1.0f << QVector<qint16>{1000, 1000, -32768, -32768} << QVector<qint16>{0, 1000, 0, -32768};
+        QTest::newRow("right a tenth") << 1.0f << 0.1f << QVector<qint16>{1000, 1000, 32767, 32767} << QVector<qint16>{1000, 100, 32767, 3277};
+    }
+    void applyGainsScalesEachChannel()
+    {
+        QFETCH(float, left);
+        QFETCH(float, right);
+        QFETCH(QVector<qint16>, in);
+        QFETCH(QVector<qint16>, out);
+        kit::applyGains(in.data(), in.size() / 2, kit::ChannelGains{left, right});
+        QCOMPARE(in, out);
+    }
+
     void sourceAppliesTheGains_data()
     {
         QTest::addColumn<int>("volume");
@@ -417,8 +438,9 @@ private Q_SLOTS:
         QCOMPARE(source.framesDelivered(), qint64(44100));
         const auto *s = reinterpret_cast<const qint16 *>(out.constData());
         for (int i = 0; i < 2 * 44100; ++i) {
-            const float gain = i % 2 ? g.right : g.left;
-            if (qAbs(s[i] - std::lrint(plain[i] * gain)) > 0)
+            const double gain = i % 2 ? g.right : g.left;
+            // Within the rounding of the last bit.
+            if (std::abs(s[i] - plain[i] * gain) > 0.5 + 1e-3)
                 QFAIL(qPrintable(QStringLiteral("sample %1: %2, expected %3 * %4").arg(i).arg(s[i]).arg(plain[i]).arg(gain)));
         }
     }
