@@ -1,5 +1,6 @@
 // Save Map, New Map and Load Map through the main window's own buttons and dialogs.
 #include "editortest.h"
+#include "lists.h"
 
 #include "files.h"
 #include "modal.h"
@@ -17,14 +18,6 @@ using kit::test::ModalAnswerer;
 using tarrow::test::Editor;
 
 namespace {
-
-QStringList entries(QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
-}
 
 // A dialog answer: choose a file in the map chooser and press "Load".
 ModalAnswerer::Answer chooseAndLoad(const QString &name)
@@ -344,14 +337,14 @@ private Q_SLOTS:
         QVERIFY(e.w->DrawMap("npcs.map"));
         QCOMPARE(e.w->lstNPCs->count(), 2);
         QVERIFY(e.canvas()->imgNPC(2));
-        QCOMPARE(entries(e.w->lstSigns), QStringList{"5,5,Hello"});
+        QCOMPARE(kit::test::listTexts(e.w->lstSigns), QStringList{"5,5,Hello"});
         // The scratch file keeps the last NPC line.
         QCOMPARE(kit::test::readFile(e.kit.path() + "/Tarrow/Temp.txt"), QByteArray("Bob,bob.npc,BOB.PNG,1,1,58,68\r\n"));
         QVERIFY(e.w->DrawMap("warps.map"));
         QCOMPARE(e.w->lstNPCs->count(), 0);
         QVERIFY(!e.canvas()->imgNPC(1));
         QCOMPARE(e.w->lstSigns->count(), 0);
-        QCOMPARE(entries(e.w->List1), (QStringList{"3,5,Cave.map,10,12", "1,2,Town.map,east,4"}));
+        QCOMPARE(kit::test::listTexts(e.w->List1), (QStringList{"3,5,Cave.map,10,12", "1,2,Town.map,east,4"}));
         QCOMPARE(e.w->txtMapName->text(), QString("North, the cold, end"));
         QCOMPARE(e.w->txtMusic->text(), QString());
         QCOMPARE(e.w->TotalMapData.split(u',').size(), 281);

@@ -1,6 +1,6 @@
 // Warps through the real canvas, warp list and warp editor.
 #include "editortest.h"
-
+#include "lists.h"
 #include "modal.h"
 #include "ui/frmwarp.h"
 
@@ -44,14 +44,6 @@ ModalAnswerer::Answer warpEditor(frmMain *w, QList<EditorSeen> *seen, const QStr
         editor->txtDY->setText(dy);
         QTest::mouseClick(editor->Command1, Qt::LeftButton);
     };
-}
-
-QStringList lines(QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
 }
 
 // Presses on one cell, moves cell by cell through `path` and releases on the last.
@@ -100,7 +92,7 @@ void TestWarps::singleCellWarp()
     QCOMPARE(e.w->MW, int16_t(-1));
     e.clickCell(Qt::LeftButton, 4, 1);
 
-    QCOMPARE(lines(e.w->List1), QStringList{"5,2,Town2.map,3,7"});
+    QCOMPARE(kit::test::listTexts(e.w->List1), QStringList{"5,2,Town2.map,3,7"});
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen[0].x, QStringLiteral("5"));
     QCOMPARE(seen[0].y, QStringLiteral("2"));
@@ -134,7 +126,7 @@ void TestWarps::blockOpensEditorColumnByColumn()
     }
     QCOMPARE(order, (QStringList{"3,4", "3,5", "4,4", "4,5", "5,4", "5,5"}));
     // The third cell was cancelled; the others were added in order.
-    QCOMPARE(lines(e.w->List1), (QStringList{"3,4,M.map,1,1", "3,5,M.map,1,1", "4,5,M.map,1,1",
+    QCOMPARE(kit::test::listTexts(e.w->List1), (QStringList{"3,4,M.map,1,1", "3,5,M.map,1,1", "4,5,M.map,1,1",
                                              "5,4,M.map,1,1", "5,5,M.map,1,1"}));
     QCOMPARE(e.paintedCells(), 0);
 }
@@ -209,7 +201,7 @@ void TestWarps::blankDestinationIsRefused()
     QCOMPARE(answers.log().titles.value(1), QStringLiteral("Error"));
     QCOMPARE(answers.log().texts.value(1), QStringLiteral("Please enter all the need info to make the warp."));
     // The texts are used as they stand, blanks kept.
-    QCOMPARE(lines(e.w->List1), QStringList{"1,1,Cave.map, 2 ,4"});
+    QCOMPARE(kit::test::listTexts(e.w->List1), QStringList{"1,1,Cave.map, 2 ,4"});
 }
 
 void TestWarps::mirrorStrips_data()
@@ -256,7 +248,7 @@ void TestWarps::mirrorStrips()
     drag(e, from, path);
     QCOMPARE(answers.log().titles, QStringList{"Destination Map?"});
     QCOMPARE(answers.log().texts, QStringList{"Please enter the destination map:"});
-    QCOMPARE(lines(e.w->List1), expected);
+    QCOMPARE(kit::test::listTexts(e.w->List1), expected);
     QCOMPARE(e.w->MW, int16_t(0));
     QCOMPARE(e.w->MSW, int16_t(0));
     QVERIFY(!e.w->Shape3->isVisible());
@@ -311,7 +303,7 @@ void TestWarps::editMovesLineToEnd()
     QVERIFY(!seen[0].locked);
     QVERIFY(!seen[0].redBoxShown);
     QCOMPARE(e.w->Shape3->geometry(), QRect(64, 128, 32, 32));
-    QCOMPARE(lines(e.w->List1), (QStringList{"4,4,B.map,1,1", "3,5,Cave.map,10,13"}));
+    QCOMPARE(kit::test::listTexts(e.w->List1), (QStringList{"4,4,B.map,1,1", "3,5,Cave.map,10,13"}));
     QCOMPARE(frmWarp::Editing, int16_t(-1));
 }
 
@@ -324,7 +316,7 @@ void TestWarps::cancelledEditKeepsLine()
     e.w->List1->setCurrentRow(0);
     Q_EMIT e.w->List1->itemDoubleClicked(e.w->List1->item(0));
     QCOMPARE(answers.pending(), 0);
-    QCOMPARE(lines(e.w->List1), (QStringList{"03,5,Cave.map,010,12", "4,4,B.map,1,1"}));
+    QCOMPARE(kit::test::listTexts(e.w->List1), (QStringList{"03,5,Cave.map,010,12", "4,4,B.map,1,1"}));
     QCOMPARE(frmWarp::Editing, int16_t(0));
 }
 
@@ -340,7 +332,7 @@ void TestWarps::deleteSelectsEntryBefore()
     e.w->List1->setCurrentRow(1);
     QCOMPARE(e.w->Shape3->geometry(), QRect(160, 192, 32, 32));
     QTest::mouseClick(del, Qt::LeftButton);
-    QCOMPARE(lines(e.w->List1), QStringList{"1,1,A.map,1,1"});
+    QCOMPARE(kit::test::listTexts(e.w->List1), QStringList{"1,1,A.map,1,1"});
     QCOMPARE(e.w->List1->currentRow(), 0);
     QVERIFY(e.w->List1->item(0)->isSelected());
     QCOMPARE(e.w->Shape3->geometry(), QRect(0, 0, 32, 32));
@@ -349,7 +341,7 @@ void TestWarps::deleteSelectsEntryBefore()
     e.w->List1->addItem("6,7,B.map,1,1");
     e.w->List1->setCurrentRow(0);
     QTest::mouseClick(del, Qt::LeftButton);
-    QCOMPARE(lines(e.w->List1), QStringList{"6,7,B.map,1,1"});
+    QCOMPARE(kit::test::listTexts(e.w->List1), QStringList{"6,7,B.map,1,1"});
     QVERIFY(e.w->List1->selectedItems().isEmpty());
     // With no selection the highlight stays where it was.
     QCOMPARE(e.w->Shape3->geometry(), QRect(0, 0, 32, 32));
@@ -379,7 +371,7 @@ void TestWarps::unreadableLinesAreReported()
         answers.then(warpEditor(e.w.get(), nullptr, "Town.map", "2", "abc"));
         QTest::mouseClick(e.find<QPushButton>("Command3"), Qt::LeftButton);
         e.clickCell(Qt::LeftButton, 2, 4);
-        QCOMPARE(lines(e.w->List1), QStringList{"3,5,Town.map,2,abc"});
+        QCOMPARE(kit::test::listTexts(e.w->List1), QStringList{"3,5,Town.map,2,abc"});
     }
     e.w->List1->addItems({"x,5,Town.map,1,1", "no commas"});
     e.w->Shape3->hide();

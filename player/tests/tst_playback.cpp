@@ -256,8 +256,8 @@ private Q_SLOTS:
         });
         QTest::mouseClick(w->Command5, Qt::LeftButton);
         QCOMPARE(filters, QStringList{QStringLiteral("MP3 Files (*.mp3)")});
-        QCOMPARE(mp3test::items(w->playlist()->List1), QStringList{QStringLiteral("c.mp3")});
-        QCOMPARE(mp3test::items(w->playlist()->List2), QStringList{m_c});
+        QCOMPARE(kit::test::listTexts(w->playlist()->List1), QStringList{QStringLiteral("c.mp3")});
+        QCOMPARE(kit::test::listTexts(w->playlist()->List2), QStringList{m_c});
         QVERIFY(w->playlist()->isVisible());
         QCOMPARE(w->selectedIndex(), -1);
         QVERIFY(!w->MediaPlayer1->isPlaying());
