@@ -272,6 +272,15 @@ private Q_SLOTS:
         QTest::newRow("missing file gives one empty entry") << QByteArray("-") << QStringList{""};
         QTest::newRow("empty file gives one empty entry") << QByteArray() << QStringList{""};
         QTest::newRow("a FIFO is not read") << QByteArray("fifo") << QStringList{""};
+        // A long playlist of long paths passes the usual text file limit and is still read.
+        QStringList longPaths;
+        QByteArray longFile;
+        for (int i = 0; i < 20000; ++i) {
+            longPaths << QStringLiteral("/m/%1/").arg(i, 5, 10, QLatin1Char('0'))
+                             + QString(240, QLatin1Char('x')) + QStringLiteral(".mp3");
+            longFile += longPaths.constLast().toUtf8() + "\r\n";
+        }
+        QTest::newRow("larger than 4 MB") << longFile << longPaths;
     }
     void automaticFile()
     {
