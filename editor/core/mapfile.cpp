@@ -218,6 +218,8 @@ MapResult<LoadedMap> readMapLines(const QStringList &lines, const QString &fileN
         map.totalMapData.append(codeTexts.join(u','));
         if (last != WarpMarker)
             map.rowData.append(mapData);
+        else
+            map.warpMarkerRead = true;
         ++row;
     }
 

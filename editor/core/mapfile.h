@@ -69,6 +69,7 @@ struct LoadedMap
     int16_t mapHeight = 0;
     QString totalMapData;      // every row's codes joined by commas (see readMapLines)
     QStringList rowData;       // the digits and commas of each tile row line, in order
+    bool warpMarkerRead = false;   // the rows ended at the "*WARP*" line, not at the file's end
     QString mapName;           // destination of the last warp, empty without warps
     QList<LoadedNpc> npcs;     // one per NPC line (pictures only from loadMapFile)
 };

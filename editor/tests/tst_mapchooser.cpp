@@ -1,6 +1,6 @@
 // The map chooser: its list of the maps folder, Load, double-click, Delete Map, Refresh, Close.
 #include "editortest.h"
-
+#include "lists.h"
 #include "modal.h"
 #include "ui/frmload.h"
 
@@ -15,14 +15,6 @@ using kit::test::ModalAnswerer;
 using tarrow::test::Editor;
 
 namespace {
-
-QStringList names(QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
-}
 
 void touch(const QString &path, const QByteArray &bytes = "x")
 {
@@ -86,7 +78,7 @@ private Q_SLOTS:
         e.withChooser([](frmLoad *c) {
             QCOMPARE(c->windowTitle(), QString("Load File"));
             QCOMPARE(c->Label1->text(), QString("Please choose a map file to load:"));
-            QCOMPARE(names(c->File1), (QStringList{"Cave.map", "notes.txt"}));
+            QCOMPARE(kit::test::listTexts(c->File1), (QStringList{"Cave.map", "notes.txt"}));
             QCOMPARE(c->Command1->text(), QString("Load"));
             QVERIFY(c->Command1->isDefault());
             QCOMPARE(c->Command2->text(), QString("Delete Map"));
@@ -177,7 +169,7 @@ private Q_SLOTS:
             QVERIFY(c->isVisible());
             const QStringList expected = yes ? QStringList{"Added.map", "notes.txt"}
                                              : QStringList{"Added.map", "Cave.map", "notes.txt"};
-            QCOMPARE(names(c->File1), expected);
+            QCOMPARE(kit::test::listTexts(c->File1), expected);
         });
         QCOMPARE(QFile::exists(e.maps() + "Cave.map"), !yes);
         QVERIFY(e.unchanged());
@@ -189,7 +181,7 @@ private Q_SLOTS:
         e.withChooser([&](frmLoad *c) {
             touch(e.maps() + "Added.map");
             QTest::mouseClick(c->Command2, Qt::LeftButton);
-            QCOMPARE(names(c->File1), (QStringList{"Added.map", "Cave.map", "notes.txt"}));
+            QCOMPARE(kit::test::listTexts(c->File1), (QStringList{"Added.map", "Cave.map", "notes.txt"}));
         });
     }
 
@@ -200,7 +192,7 @@ private Q_SLOTS:
             QVERIFY(QFile::remove(e.maps() + "notes.txt"));
             touch(e.maps() + "b.map");
             QTest::mouseClick(c->Command3, Qt::LeftButton);
-            QCOMPARE(names(c->File1), (QStringList{"b.map", "Cave.map"}));
+            QCOMPARE(kit::test::listTexts(c->File1), (QStringList{"b.map", "Cave.map"}));
         });
     }
 

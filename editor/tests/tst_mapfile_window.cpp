@@ -1,5 +1,6 @@
 // Save Map, New Map and Load Map through the main window's own buttons and dialogs.
 #include "editortest.h"
+#include "lists.h"
 
 #include "files.h"
 #include "modal.h"
@@ -17,14 +18,6 @@ using kit::test::ModalAnswerer;
 using tarrow::test::Editor;
 
 namespace {
-
-QStringList entries(QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
-}
 
 // A dialog answer: choose a file in the map chooser and press "Load".
 ModalAnswerer::Answer chooseAndLoad(const QString &name)
@@ -189,6 +182,37 @@ private Q_SLOTS:
             QTRY_COMPARE(e.w->focusWidget(), static_cast<QWidget *>(e.w->txtMapName));
     }
 
+    // Selecting the last entries after a save runs the lists' click once each, so a last
+    // line that cannot be highlighted is reported once.
+    void saveHighlightsTheLastEntriesOnce()
+    {
+        MapEditor e;
+        e.paintSample();
+        e.w->List1->addItem("east,5,Town.map,1,1");
+        e.w->lstSigns->addItem("here,there,Hi");
+        {
+            ModalAnswerer answers;
+            answers.typeText("Odd.map");
+            for (int i = 0; i < 4; ++i)
+                answers.pressButton(QMessageBox::Ok);
+            QTest::mouseClick(e.find<QPushButton>("Command2"), Qt::LeftButton);
+            QCOMPARE(answers.log().titles, (QStringList{"Save Map", "Error", "Error"}));
+            QVERIFY(answers.log().texts.value(1).contains("east,5,Town.map,1,1"));
+            QVERIFY(answers.log().texts.value(2).contains("here,there,Hi"));
+        }
+        QCOMPARE(e.find<QLabel>("lblMap")->text(), QString("Odd.map"));
+        QCOMPARE(e.w->List1->currentRow(), 2);
+        QCOMPARE(e.w->lstSigns->currentRow(), 2);
+
+        // Saved again with the last entries already selected: the same, once each.
+        ModalAnswerer again;
+        again.typeText("Odd.map");
+        for (int i = 0; i < 4; ++i)
+            again.pressButton(QMessageBox::Ok);
+        QTest::mouseClick(e.find<QPushButton>("Command2"), Qt::LeftButton);
+        QCOMPARE(again.log().titles, (QStringList{"Save Map", "Error", "Error"}));
+    }
+
     void blankNameEndsTheSaveSilently()
     {
         MapEditor e;
@@ -260,6 +284,47 @@ private Q_SLOTS:
         QVERIFY(e.canvas()->imgNPC(1));
     }
 
+    // The reader leaves its working cell where its last row line put it: the warp marker
+    // passes through as an empty row, so a press made before any move paints nothing.
+    void loadLeavesTheWorkingCell_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QByteArray>("bytes");   // used when there is no fixture
+        QTest::addColumn<int>("x1");
+        QTest::addColumn<int>("y1");
+        QTest::newRow("14 rows") << "warps.map" << QByteArray() << 0 << 14;
+        QTest::newRow("trailing commas") << "spaced-rows.map" << QByteArray() << 0 << 14;
+        QTest::newRow("two rows and a blank") << "short.map" << QByteArray() << 0 << 3;
+        QTest::newRow("no warp marker") << "" << QByteArray("20\r\n14\r\n\"Open\"\r\n\r\n 4,4,4\r\n 5,5\r\n")
+                                        << 2 << 1;
+    }
+    void loadLeavesTheWorkingCell()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, x1);
+        QFETCH(int, y1);
+        MapEditor e;
+        if (fixture.isEmpty()) {
+            fixture = "open.map";
+            QVERIFY(kit::test::writeFile(e.maps() + fixture, bytes));
+        } else {
+            QVERIFY(QFile::copy(QStringLiteral(KIT_TEST_DATA "/maps/") + fixture, e.maps() + fixture));
+        }
+        QVERIFY(e.w->DrawMap(fixture));
+        QCOMPARE(e.w->X1, x1);
+        QCOMPARE(int(e.w->Y1), y1);
+
+        e.chooseSlot(30);
+        const MapDocument before = e.w->currentDocument();
+        e.press(Qt::LeftButton, Editor::cellCentre(6, 6));   // no move first
+        e.release(Qt::LeftButton, Editor::cellCentre(6, 6));
+        MapDocument after = before;
+        if (x1 >= 1 && x1 <= 20 && y1 >= 1 && y1 <= 14)
+            after.cells[size_t(x1 - 1 + (y1 - 1) * 20)] = "31";
+        QCOMPARE(e.w->currentDocument(), after);
+    }
+
     void secondLoadReplacesTheFirst()
     {
         MapEditor e;
@@ -272,14 +337,14 @@ private Q_SLOTS:
         QVERIFY(e.w->DrawMap("npcs.map"));
         QCOMPARE(e.w->lstNPCs->count(), 2);
         QVERIFY(e.canvas()->imgNPC(2));
-        QCOMPARE(entries(e.w->lstSigns), QStringList{"5,5,Hello"});
+        QCOMPARE(kit::test::listTexts(e.w->lstSigns), QStringList{"5,5,Hello"});
         // The scratch file keeps the last NPC line.
         QCOMPARE(kit::test::readFile(e.kit.path() + "/Tarrow/Temp.txt"), QByteArray("Bob,bob.npc,BOB.PNG,1,1,58,68\r\n"));
         QVERIFY(e.w->DrawMap("warps.map"));
         QCOMPARE(e.w->lstNPCs->count(), 0);
         QVERIFY(!e.canvas()->imgNPC(1));
         QCOMPARE(e.w->lstSigns->count(), 0);
-        QCOMPARE(entries(e.w->List1), (QStringList{"3,5,Cave.map,10,12", "1,2,Town.map,east,4"}));
+        QCOMPARE(kit::test::listTexts(e.w->List1), (QStringList{"3,5,Cave.map,10,12", "1,2,Town.map,east,4"}));
         QCOMPARE(e.w->txtMapName->text(), QString("North, the cold, end"));
         QCOMPARE(e.w->txtMusic->text(), QString());
         QCOMPARE(e.w->TotalMapData.split(u',').size(), 281);

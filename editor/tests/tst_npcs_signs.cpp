@@ -1,6 +1,6 @@
 // NPCs and signs through the real canvas, questions and lists.
 #include "editortest.h"
-
+#include "lists.h"
 #include "modal.h"
 
 #include <QFile>
@@ -23,14 +23,6 @@ void putPicture(const Editor &e, const QString &name, const QByteArray &bytes = 
     QFile f(e.w->paths().dataDir(QStringLiteral("Images")) + name);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
-}
-
-QStringList lines(QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
 }
 
 // "Add NPC", a press on one cell, moves to `to` (pixels) and the release there, with the
@@ -92,7 +84,7 @@ void TestNpcsSigns::npcByClick()
              (QStringList{"Please enter a name for the NPC:",
                           "Please enter a gifname in the images directory for the NPC: (ie. bob.gif)",
                           "Please enter the filename of the NPC script to use: (ie. bob.npc)"}));
-    QCOMPARE(lines(e.w->lstNPCs), QStringList{"guard,guard.npc,guard.gif,3,2,32,32"});
+    QCOMPARE(kit::test::listTexts(e.w->lstNPCs), QStringList{"guard,guard.npc,guard.gif,3,2,32,32"});
     CanvasPicture *pic = e.canvas()->imgNPC(1);
     QVERIFY(pic);
     QVERIFY(pic->isVisible());
@@ -111,7 +103,7 @@ void TestNpcsSigns::npcByDrag()
     putPicture(e, "bob.gif");
     ModalAnswerer answers;
     addNpc(e, answers, {1, 1}, QPoint(100, 90), {"Bob", "bob.gif", "bob.npc"});
-    QCOMPARE(lines(e.w->lstNPCs), QStringList{"Bob,bob.npc,bob.gif,1,1,58,68"});
+    QCOMPARE(kit::test::listTexts(e.w->lstNPCs), QStringList{"Bob,bob.npc,bob.gif,1,1,58,68"});
     QCOMPARE(e.canvas()->imgNPC(1)->geometry(), QRect(32, 32, 68, 58));
 }
 
@@ -203,7 +195,7 @@ void TestNpcsSigns::deletingRenumbersPictures()
     QCOMPARE(e.w->lstNPCs->currentRow(), 0);
     QTest::mouseClick(del, Qt::LeftButton);
 
-    QCOMPARE(lines(e.w->lstNPCs), QStringList{"c,c.npc,a.gif,6,1,32,32"});
+    QCOMPARE(kit::test::listTexts(e.w->lstNPCs), QStringList{"c,c.npc,a.gif,6,1,32,32"});
     QCOMPARE(e.canvas()->imgNPC(1)->toolTip(), QStringLiteral("c"));
     QCOMPARE(e.canvas()->imgNPC(1)->geometry(), QRect(192, 32, 32, 32));
     QVERIFY(!e.canvas()->imgNPC(2));
@@ -256,7 +248,7 @@ void TestNpcsSigns::signKeepsTextAsTyped()
     e.clickCell(Qt::LeftButton, 3, 6);
     QCOMPARE(answers.log().titles, QStringList{"Sign Text"});
     QCOMPARE(answers.log().texts, QStringList{"What will the sign say?"});
-    QCOMPARE(lines(e.w->lstSigns), QStringList{"4,7,  Welcome, stranger,  "});
+    QCOMPARE(kit::test::listTexts(e.w->lstSigns), QStringList{"4,7,  Welcome, stranger,  "});
     QCOMPARE(e.w->MS, int16_t(0));
     QVERIFY(!e.w->Shape5->isVisible());
     QVERIFY(e.w->Shape2->isVisible());
@@ -294,7 +286,7 @@ void TestNpcsSigns::signAfterLineTool()
     e.selectTool(qPrintable(option));
     QTest::mouseClick(e.find<QPushButton>(QStringLiteral("Command11")), Qt::LeftButton);
     e.clickCell(Qt::RightButton, 3, 8);
-    QCOMPARE(lines(e.w->lstSigns), QStringList{line});
+    QCOMPARE(kit::test::listTexts(e.w->lstSigns), QStringList{line});
     QCOMPARE(e.paintedCells(), option == QLatin1String("Option1") ? 20 : 14);
 }
 
@@ -317,7 +309,7 @@ void TestNpcsSigns::signInWarpModeEndsWarpMode()
     QTest::mouseClick(e.find<QPushButton>(QStringLiteral("Command3")), Qt::LeftButton);
     QTest::mouseClick(e.find<QPushButton>(QStringLiteral("Command11")), Qt::LeftButton);
     e.clickCell(Qt::LeftButton, 7, 7);
-    QCOMPARE(lines(e.w->lstSigns), QStringList{"8,8,Gate"});
+    QCOMPARE(kit::test::listTexts(e.w->lstSigns), QStringList{"8,8,Gate"});
     QCOMPARE(answers.pending(), 1);
     QCOMPARE(e.w->MW, int16_t(0));
     QCOMPARE(e.w->List1->count(), 0);
@@ -341,7 +333,7 @@ void TestNpcsSigns::signHighlightAndDelete()
     e.w->lstSigns->setCurrentRow(2);
     QCOMPARE(e.w->Shape5->geometry(), QRect(608, 416, 32, 32));
     QTest::mouseClick(del, Qt::LeftButton);
-    QCOMPARE(lines(e.w->lstSigns), (QStringList{"4,7,Welcome, stranger", "x,y,broken"}));
+    QCOMPARE(kit::test::listTexts(e.w->lstSigns), (QStringList{"4,7,Welcome, stranger", "x,y,broken"}));
     QVERIFY(!e.w->Shape5->isVisible());
     QVERIFY(e.w->lstSigns->selectedItems().isEmpty());
     // Nothing selected: nothing removed, the green box stays hidden.

@@ -1,6 +1,6 @@
 // Warps through the real canvas, warp list and warp editor.
 #include "editortest.h"
-
+#include "lists.h"
 #include "modal.h"
 #include "ui/frmwarp.h"
 
@@ -44,14 +44,6 @@ ModalAnswerer::Answer warpEditor(frmMain *w, QList<EditorSeen> *seen, const QStr
         editor->txtDY->setText(dy);
         QTest::mouseClick(editor->Command1, Qt::LeftButton);
     };
-}
-
-QStringList lines(QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
 }
 
 // Presses on one cell, moves cell by cell through `path` and releases on the last.
@@ -100,7 +92,7 @@ void TestWarps::singleCellWarp()
     QCOMPARE(e.w->MW, int16_t(-1));
     e.clickCell(Qt::LeftButton, 4, 1);
 
-    QCOMPARE(lines(e.w->List1), QStringList{"5,2,Town2.map,3,7"});
+    QCOMPARE(kit::test::listTexts(e.w->List1), QStringList{"5,2,Town2.map,3,7"});
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen[0].x, QStringLiteral("5"));
     QCOMPARE(seen[0].y, QStringLiteral("2"));
@@ -134,7 +126,7 @@ void TestWarps::blockOpensEditorColumnByColumn()
     }
     QCOMPARE(order, (QStringList{"3,4", "3,5", "4,4", "4,5", "5,4", "5,5"}));
     // The third cell was cancelled; the others were added in order.
-    QCOMPARE(lines(e.w->List1), (QStringList{"3,4,M.map,1,1", "3,5,M.map,1,1", "4,5,M.map,1,1",
+    QCOMPARE(kit::test::listTexts(e.w->List1), (QStringList{"3,4,M.map,1,1", "3,5,M.map,1,1", "4,5,M.map,1,1",
                                              "5,4,M.map,1,1", "5,5,M.map,1,1"}));
     QCOMPARE(e.paintedCells(), 0);
 }
@@ -209,36 +201,43 @@ void TestWarps::blankDestinationIsRefused()
     QCOMPARE(answers.log().titles.value(1), QStringLiteral("Error"));
     QCOMPARE(answers.log().texts.value(1), QStringLiteral("Please enter all the need info to make the warp."));
     // The texts are used as they stand, blanks kept.
-    QCOMPARE(lines(e.w->List1), QStringList{"1,1,Cave.map, 2 ,4"});
+    QCOMPARE(kit::test::listTexts(e.w->List1), QStringList{"1,1,Cave.map, 2 ,4"});
 }
 
 void TestWarps::mirrorStrips_data()
 {
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QString>("answer");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("column 20") << QPoint(19, 2) << QPoint(19, 4)
+    QTest::newRow("column 20") << QPoint(19, 2) << QPoint(19, 4) << QString("Town.map")
                                << QStringList{"20,3,Town.map,1,3", "20,4,Town.map,1,4", "20,5,Town.map,1,5"};
-    QTest::newRow("column 1") << QPoint(0, 2) << QPoint(0, 3)
+    QTest::newRow("column 1") << QPoint(0, 2) << QPoint(0, 3) << QString("Town.map")
                               << QStringList{"1,3,Town.map,20,3", "1,4,Town.map,20,4"};
-    QTest::newRow("inner column") << QPoint(6, 0) << QPoint(6, 1)
+    QTest::newRow("inner column") << QPoint(6, 0) << QPoint(6, 1) << QString("Town.map")
                                   << QStringList{"7,1,Town.map,7,1", "7,2,Town.map,7,2"};
-    QTest::newRow("row 14") << QPoint(1, 13) << QPoint(3, 13)
+    QTest::newRow("row 14") << QPoint(1, 13) << QPoint(3, 13) << QString("Town.map")
                             << QStringList{"2,14,Town.map,2,1", "3,14,Town.map,3,1", "4,14,Town.map,4,1"};
-    QTest::newRow("row 1") << QPoint(17, 0) << QPoint(19, 0)
+    QTest::newRow("row 1") << QPoint(17, 0) << QPoint(19, 0) << QString("Town.map")
                            << QStringList{"18,1,Town.map,18,14", "19,1,Town.map,19,14", "20,1,Town.map,20,14"};
-    QTest::newRow("inner row") << QPoint(4, 8) << QPoint(5, 8)
+    QTest::newRow("inner row") << QPoint(4, 8) << QPoint(5, 8) << QString("Town.map")
                                << QStringList{"5,9,Town.map,5,9", "6,9,Town.map,6,9"};
+    // The answer is taken as typed, also where it looks like a placeholder.
+    QTest::newRow("percent signs, column") << QPoint(19, 0) << QPoint(19, 1) << QString("50%1 off%4.map")
+                                           << QStringList{"20,1,50%1 off%4.map,1,1", "20,2,50%1 off%4.map,1,2"};
+    QTest::newRow("percent signs, row") << QPoint(0, 13) << QPoint(1, 13) << QString(" %1%2 ")
+                                        << QStringList{"1,14, %1%2 ,1,1", "2,14, %1%2 ,2,1"};
 }
 
 void TestWarps::mirrorStrips()
 {
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
+    QFETCH(QString, answer);
     QFETCH(QStringList, expected);
     Editor e;
     ModalAnswerer answers;
-    answers.typeText("Town.map");
+    answers.typeText(answer);
     QTest::mouseClick(e.find<QPushButton>("Command12"), Qt::LeftButton);
     QCOMPARE(e.w->MSW, int16_t(-1));
     QList<QPoint> path;
@@ -249,7 +248,7 @@ void TestWarps::mirrorStrips()
     drag(e, from, path);
     QCOMPARE(answers.log().titles, QStringList{"Destination Map?"});
     QCOMPARE(answers.log().texts, QStringList{"Please enter the destination map:"});
-    QCOMPARE(lines(e.w->List1), expected);
+    QCOMPARE(kit::test::listTexts(e.w->List1), expected);
     QCOMPARE(e.w->MW, int16_t(0));
     QCOMPARE(e.w->MSW, int16_t(0));
     QVERIFY(!e.w->Shape3->isVisible());
@@ -304,7 +303,7 @@ void TestWarps::editMovesLineToEnd()
     QVERIFY(!seen[0].locked);
     QVERIFY(!seen[0].redBoxShown);
     QCOMPARE(e.w->Shape3->geometry(), QRect(64, 128, 32, 32));
-    QCOMPARE(lines(e.w->List1), (QStringList{"4,4,B.map,1,1", "3,5,Cave.map,10,13"}));
+    QCOMPARE(kit::test::listTexts(e.w->List1), (QStringList{"4,4,B.map,1,1", "3,5,Cave.map,10,13"}));
     QCOMPARE(frmWarp::Editing, int16_t(-1));
 }
 
@@ -317,7 +316,7 @@ void TestWarps::cancelledEditKeepsLine()
     e.w->List1->setCurrentRow(0);
     Q_EMIT e.w->List1->itemDoubleClicked(e.w->List1->item(0));
     QCOMPARE(answers.pending(), 0);
-    QCOMPARE(lines(e.w->List1), (QStringList{"03,5,Cave.map,010,12", "4,4,B.map,1,1"}));
+    QCOMPARE(kit::test::listTexts(e.w->List1), (QStringList{"03,5,Cave.map,010,12", "4,4,B.map,1,1"}));
     QCOMPARE(frmWarp::Editing, int16_t(0));
 }
 
@@ -333,7 +332,7 @@ void TestWarps::deleteSelectsEntryBefore()
     e.w->List1->setCurrentRow(1);
     QCOMPARE(e.w->Shape3->geometry(), QRect(160, 192, 32, 32));
     QTest::mouseClick(del, Qt::LeftButton);
-    QCOMPARE(lines(e.w->List1), QStringList{"1,1,A.map,1,1"});
+    QCOMPARE(kit::test::listTexts(e.w->List1), QStringList{"1,1,A.map,1,1"});
     QCOMPARE(e.w->List1->currentRow(), 0);
     QVERIFY(e.w->List1->item(0)->isSelected());
     QCOMPARE(e.w->Shape3->geometry(), QRect(0, 0, 32, 32));
@@ -342,7 +341,7 @@ void TestWarps::deleteSelectsEntryBefore()
     e.w->List1->addItem("6,7,B.map,1,1");
     e.w->List1->setCurrentRow(0);
     QTest::mouseClick(del, Qt::LeftButton);
-    QCOMPARE(lines(e.w->List1), QStringList{"6,7,B.map,1,1"});
+    QCOMPARE(kit::test::listTexts(e.w->List1), QStringList{"6,7,B.map,1,1"});
     QVERIFY(e.w->List1->selectedItems().isEmpty());
     // With no selection the highlight stays where it was.
     QCOMPARE(e.w->Shape3->geometry(), QRect(0, 0, 32, 32));
@@ -372,7 +371,7 @@ void TestWarps::unreadableLinesAreReported()
         answers.then(warpEditor(e.w.get(), nullptr, "Town.map", "2", "abc"));
         QTest::mouseClick(e.find<QPushButton>("Command3"), Qt::LeftButton);
         e.clickCell(Qt::LeftButton, 2, 4);
-        QCOMPARE(lines(e.w->List1), QStringList{"3,5,Town.map,2,abc"});
+        QCOMPARE(kit::test::listTexts(e.w->List1), QStringList{"3,5,Town.map,2,abc"});
     }
     e.w->List1->addItems({"x,5,Town.map,1,1", "no commas"});
     e.w->Shape3->hide();

@@ -32,13 +32,17 @@ QStringList entries(const QListWidget *list)
     return out;
 }
 
-// Selects the last entry; gives back whether there was one.
-bool selectLast(QListWidget *list)
+// Selects the last entry, which runs the list's click handling once, also when that entry
+// was selected already.
+void selectLast(QListWidget *list)
 {
     if (list->count() == 0)
-        return false;
+        return;
+    {
+        const QSignalBlocker block(list);
+        list->setCurrentRow(-1);
+    }
     list->setCurrentRow(list->count() - 1);
-    return true;
 }
 
 // The scratch file in the program's folder that holds the last NPC line shown; it is kept.
@@ -132,11 +136,9 @@ void frmMain::saveMap()
     }
     lblMap->setText(name);
     // The last entry of each list ends up selected, with the highlight a click on it gives.
-    if (selectLast(List1))
-        warpHighlight();
+    selectLast(List1);
     selectLast(lstNPCs);
-    if (selectLast(lstSigns))
-        signHighlight();
+    selectLast(lstSigns);
 }
 
 void frmMain::newMap()
@@ -198,6 +200,10 @@ bool frmMain::DrawMap(const QString &FileName)
         DisplayMapLine(static_cast<int16_t>(qMin<qsizetype>(row, 32767)));
     }
     MapData.clear();
+    // The warp marker passes through as a row without codes: it leaves the working cell at
+    // column 0 of the row after the last.
+    if (map.warpMarkerRead)
+        DisplayMapLine(static_cast<int16_t>(qMin<qsizetype>(map.rowData.size(), 32767)));
     TotalMapData = map.totalMapData;
 
     MapName.clear();

@@ -106,12 +106,14 @@ void frmMain::warpRelease()
                     const int c = L + 1;
                     const int m = c == MapColumns ? 1 : c == 1 ? MapColumns : c;
                     for (int i = 1; i <= H; ++i)
-                        List1->addItem(QStringLiteral("%1,%2,%3,%4,%2").arg(c).arg(T + i).arg(map).arg(m));
+                        List1->addItem(QStringLiteral("%1,%2,%3,%4,%2")
+                                           .arg(QString::number(c), QString::number(T + i), map, QString::number(m)));
                 } else {
                     const int r = T + 1;
                     const int m = r == MapRows ? 1 : r == 1 ? MapRows : r;
                     for (int i = 1; i <= W; ++i)
-                        List1->addItem(QStringLiteral("%1,%2,%3,%1,%4").arg(L + i).arg(r).arg(map).arg(m));
+                        List1->addItem(QStringLiteral("%1,%2,%3,%1,%4")
+                                           .arg(QString::number(L + i), QString::number(r), map, QString::number(m)));
                 }
             }
         }

@@ -147,7 +147,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("answer");
         QTest::newRow("cancel") << true << QString();
         QTest::newRow("empty") << false << QString();
-        QTest::newRow("blanks") << false << QStringLiteral("  \t ");
+        QTest::newRow("blanks") << false << QStringLiteral("    ");
     }
     void openAnswerWithoutNameDoesNothing()
     {
@@ -164,6 +164,38 @@ private Q_SLOTS:
         win.trigger("mnuFileOpen");
         QCOMPARE(modal.pending(), 1);
         QCOMPARE(win.box()->scriptText(), QStringLiteral("Name kept"));
+    }
+
+    // Only blanks are trimmed for the checks: a name of tabs or other white space is a name,
+    // opened and saved as typed.
+    void otherWhiteSpaceIsAName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("tab") << QStringLiteral("\t");
+        QTest::newRow("blanks around a tab") << QStringLiteral(" \t ");
+        QTest::newRow("no-break space") << QStringLiteral("\u00a0");
+    }
+    void otherWhiteSpaceIsAName()
+    {
+        QFETCH(QString, name);
+        Window win;
+        win.get<QLineEdit>("txtFile")->setText(name);
+        win.box()->setScriptText(QStringLiteral("Give"));
+        {
+            ModalAnswerer answer;
+            answer.cancel();   // stays queued: saving asks nothing
+            win.trigger("mnuFileSave");
+            QCOMPARE(answer.pending(), 1);
+        }
+        QVERIFY(QFile::exists(win.npcFile(name)));
+
+        Window other;
+        QVERIFY(QFile::copy(win.npcFile(name), other.npcFile(name)));
+        ModalAnswerer open;
+        open.typeText(name);
+        other.trigger("mnuFileOpen");
+        QCOMPARE(open.log().answered, 1);
+        QCOMPARE(other.box()->scriptText(), QStringLiteral("Give"));
     }
 
     // Open reads and decodes first: a bad file costs nothing of the script being edited.

@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace npc {
 
 namespace {
@@ -53,6 +55,13 @@ QListWidget *list(QWidget *parent, const char *name, const QStringList &items, Q
     l->addItems(items);
     l->setGeometry(geometry);
     return l;
+}
+
+// True when the text is empty once blanks are trimmed from both ends. Only blanks count:
+// a tab or another kind of space is part of a name.
+bool blankOnly(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' '; });
 }
 
 } // namespace
@@ -181,7 +190,7 @@ void frmMain::openScript()
 {
     const QString answer = kit::inputBox(this, QStringLiteral("Please type a filename to open: (ie. 'MyGuy.npc')"),
                                          QStringLiteral("NPC to Open"));
-    if (answer.trimmed().isEmpty())
+    if (blankOnly(answer))
         return;
     openScriptFile(answer);
 }
@@ -202,7 +211,7 @@ bool frmMain::openScriptFile(const QString &typedName)
 void frmMain::saveScript()
 {
     const QString name = txtFile->text();
-    if (name.trimmed().isEmpty()) {
+    if (blankOnly(name)) {
         kit::msgBox(this, QStringLiteral("Please enter a filename."), QMessageBox::Ok, kit::MsgIcon::None,
                     QStringLiteral("Filename Missing"));
         txtFile->setFocus();

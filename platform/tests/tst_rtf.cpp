@@ -185,6 +185,14 @@ private Q_SLOTS:
             << QStringLiteral("shown");
         QTest::newRow("binary picture skipped")
             << QByteArray("{\\rtf1 a{\\pict\\bin4 }}{x}b}") << QStringLiteral("ab");
+        QTest::newRow("binary data in the text holds braces")
+            << QByteArray("{\\rtf1 a\\bin5 ") + QByteArray(1, '\0') + QByteArray("{}\\' b}")
+            << QStringLiteral("a b");
+        QTest::newRow("unicode group of its own, ansi copy kept once")
+            << QByteArray("{\\rtf1{\\upr{x\\'e9}{\\*\\ud{x\\u233?}}}}") << QStringLiteral("x\u00e9");
+        QTest::newRow("a control word as fallback")
+            << QByteArray("{\\rtf1 a\\u8212\\endash b\\uc0 \\u8212\\endash c}")
+            << QStringLiteral("a\u2014b\u2014\u2013c");
         QTest::newRow("raw line ends ignored") << QByteArray("{\\rtf1 ab\r\ncd\n}")
                                                << QStringLiteral("abcd");
         QTest::newRow("escaped line end is a paragraph") << QByteArray("{\\rtf1 ab\\\ncd}")

@@ -6,6 +6,14 @@
 
 namespace mp3 {
 
+namespace {
+
+// A full playlist of long paths passes the kit's usual limit; refusing it here would let the
+// next close write the one empty entry over it.
+constexpr qint64 AutoListLimit = 64 * 1024 * 1024;
+
+} // namespace
+
 void listSave(const QStringList &entries, const QString &path)
 {
     kit::TextDataWriter w;
@@ -21,7 +29,7 @@ QStringList listLoad(const QString &path)
     if (!QFileInfo(path).isFile())
         return {QString()};
     QString error;
-    const auto lines = kit::readTextFile(path, &error);
+    const auto lines = kit::readTextFile(path, &error, AutoListLimit);
     if (!lines || lines->isEmpty())
         return {QString()};
     return *lines;

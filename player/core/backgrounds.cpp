@@ -82,4 +82,18 @@ QImage notePicture(QSize size)
     return img;
 }
 
+QImage programIcon()
+{
+    QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x16, 0x19, 0x20), 1));
+    p.setBrush(QColor(0xFF, 0x80, 0x00));
+    p.drawEllipse(QRectF(1.5, 1.5, 29, 29));
+    const QImage note = notePicture(QSize(32, 32)).scaled(40, 40);
+    p.drawImage(-6, -6, note);
+    return img;
+}
+
 } // namespace mp3

@@ -14,4 +14,7 @@ QImage builtinBackground(BackgroundOf window, QSize size);
 QImage folderPicture(QSize size);
 QImage notePicture(QSize size);
 
+// The program's icon, shown with the window's task bar button.
+QImage programIcon();
+
 } // namespace mp3

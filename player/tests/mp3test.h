@@ -4,6 +4,7 @@
 // with the test fixtures' encoder.
 
 #include "mediafixtures/mp3fixtures.h"
+#include "lists.h"
 #include "media/mediaplayer.h"
 #include "ui/frmlist.h"
 #include "ui/frmmain.h"
@@ -75,14 +76,6 @@ inline void fill(mp3::frmMain &w, const QStringList &paths)
         l->List_Add(l->List1, p.isEmpty() ? QString() : QFileInfo(p).fileName());
         l->List_Add(l->List2, p);
     }
-}
-
-inline QStringList items(QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
 }
 
 } // namespace mp3test

@@ -209,7 +209,7 @@ private Q_SLOTS:
         w->showNormal();
         if (pl) {
             QVERIFY(w->loadedPlaylist() && w->loadedPlaylist()->isVisible());
-            QCOMPARE(mp3test::items(w->playlist()->List1),
+            QCOMPARE(kit::test::listTexts(w->playlist()->List1),
                      QStringList({QStringLiteral("a.mp3"), QStringLiteral("b.mp3")}));
             QCOMPARE(w->selectedIndex(), 1);
         } else {

@@ -256,8 +256,8 @@ private Q_SLOTS:
         });
         QTest::mouseClick(w->Command5, Qt::LeftButton);
         QCOMPARE(filters, QStringList{QStringLiteral("MP3 Files (*.mp3)")});
-        QCOMPARE(mp3test::items(w->playlist()->List1), QStringList{QStringLiteral("c.mp3")});
-        QCOMPARE(mp3test::items(w->playlist()->List2), QStringList{m_c});
+        QCOMPARE(kit::test::listTexts(w->playlist()->List1), QStringList{QStringLiteral("c.mp3")});
+        QCOMPARE(kit::test::listTexts(w->playlist()->List2), QStringList{m_c});
         QVERIFY(w->playlist()->isVisible());
         QCOMPARE(w->selectedIndex(), -1);
         QVERIFY(!w->MediaPlayer1->isPlaying());
@@ -294,6 +294,38 @@ private Q_SLOTS:
         QVERIFY(w->MediaPlayer1->isPlaying());
         QCOMPARE(w->Slider1->maximum(), 3);
         w->MediaPlayer1->stop();
+    }
+
+    // Previous and the end of a track end at a file that cannot be opened: the slider keeps
+    // its range and nothing is started.
+    void missingFileEndsTheCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("shuffle");
+        QTest::newRow("previous") << "previous" << false;
+        QTest::newRow("end of track advance") << "end" << false;
+        QTest::newRow("end of track, shuffle") << "end" << true;
+    }
+    void missingFileEndsTheCommand()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, shuffle);
+        auto w = m_fx.makePlayer();
+        const QString missing = m_fx.musicDir() + QStringLiteral("/gone.mp3");
+        mp3test::fill(*w, {missing});
+        w->selectEntry(-1);
+        w->OptRND->setChecked(shuffle);
+        w->Slider1->setMaximum(7);
+        kit::test::ModalAnswerer answer;
+        if (command == QLatin1String("previous"))
+            w->previous();
+        else
+            w->endOfTrack();
+        QCOMPARE(w->selectedIndex(), 0);
+        QCOMPARE(w->MediaPlayer1->fileName(), missing);
+        QVERIFY(!w->MediaPlayer1->isPlaying());
+        QCOMPARE(w->Slider1->maximum(), 7);
+        QCOMPARE(answer.log().answered, 0);
     }
 
     void emptyPathEntryStartsNothing()

@@ -14,7 +14,7 @@
 #include <sys/stat.h>
 
 using mp3test::Fixture;
-using mp3test::items;
+using kit::test::listTexts;
 
 namespace {
 
@@ -98,9 +98,9 @@ private Q_SLOTS:
         f->Dir1->setPath(dir);
         QTest::mouseClick(f->Command1, Qt::LeftButton);
 
-        QCOMPARE(items(l->List1), QStringList({QStringLiteral("z.mp3"), QStringLiteral("A.MP3"),
+        QCOMPARE(listTexts(l->List1), QStringList({QStringLiteral("z.mp3"), QStringLiteral("A.MP3"),
                                                QStringLiteral("a2.Mp3"), QStringLiteral("b.mp3")}));
-        QCOMPARE(items(l->List2),
+        QCOMPARE(listTexts(l->List2),
                  QStringList({QStringLiteral("/old/z.mp3"), dir + QStringLiteral("/A.MP3"),
                               dir + QStringLiteral("/a2.Mp3"), dir + QStringLiteral("/b.mp3")}));
         QTRY_VERIFY(!f);
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QTest::mouseClick(f->Command1, Qt::LeftButton);
         QCOMPARE(answer.log().texts, QStringList{QStringLiteral("No files were found in specific folder")});
         QCOMPARE(answer.log().titles, QStringList{QStringLiteral("Error")});
-        QCOMPARE(items(w->playlist()->List2), QStringList{QStringLiteral("/old/z.mp3")});
+        QCOMPARE(listTexts(w->playlist()->List2), QStringList{QStringLiteral("/old/z.mp3")});
         QTRY_VERIFY(!f);
     }
 
@@ -162,8 +162,8 @@ private Q_SLOTS:
         l->setListIndex(1);
         QCOMPARE(l->List2->currentRow(), 1);
         l->removeSelected(true);
-        QCOMPARE(items(l->List1), QStringList({QStringLiteral("a.mp3"), QStringLiteral("c.mp3")}));
-        QCOMPARE(items(l->List2),
+        QCOMPARE(listTexts(l->List1), QStringList({QStringLiteral("a.mp3"), QStringLiteral("c.mp3")}));
+        QCOMPARE(listTexts(l->List2),
                  QStringList({QStringLiteral("/m/a.mp3"), QStringLiteral("/m/c.mp3")}));
         QCOMPARE(l->listIndex(), -1);
         QCOMPARE(l->List2->currentRow(), -1);
@@ -254,8 +254,8 @@ private Q_SLOTS:
         QCOMPARE(l->List1->count(), 1);
         QVERIFY(!l->isVisible());
         l->addOneFile(true);
-        QCOMPARE(items(l->List1), QStringList({QStringLiteral("a.mp3"), QStringLiteral("song.mp3")}));
-        QCOMPARE(items(l->List2),
+        QCOMPARE(listTexts(l->List1), QStringList({QStringLiteral("a.mp3"), QStringLiteral("song.mp3")}));
+        QCOMPARE(listTexts(l->List2),
                  QStringList({QStringLiteral("/m/a.mp3"), dir + QStringLiteral("/song.mp3")}));
         QVERIFY(l->isVisible());
     }
@@ -272,6 +272,15 @@ private Q_SLOTS:
         QTest::newRow("missing file gives one empty entry") << QByteArray("-") << QStringList{""};
         QTest::newRow("empty file gives one empty entry") << QByteArray() << QStringList{""};
         QTest::newRow("a FIFO is not read") << QByteArray("fifo") << QStringList{""};
+        // A long playlist of long paths passes the usual text file limit and is still read.
+        QStringList longPaths;
+        QByteArray longFile;
+        for (int i = 0; i < 20000; ++i) {
+            longPaths << QStringLiteral("/m/%1/").arg(i, 5, 10, QLatin1Char('0'))
+                             + QString(240, QLatin1Char('x')) + QStringLiteral(".mp3");
+            longFile += longPaths.constLast().toUtf8() + "\r\n";
+        }
+        QTest::newRow("larger than 4 MB") << longFile << longPaths;
     }
     void automaticFile()
     {
@@ -285,8 +294,8 @@ private Q_SLOTS:
             QVERIFY(mp3test::writeFile(auto1, content));
         auto w = m_fx.makePlayer();
         mp3::frmList *l = w->playlist();
-        QCOMPARE(items(l->List1), entries);
-        QCOMPARE(items(l->List2), entries);
+        QCOMPARE(listTexts(l->List1), entries);
+        QCOMPARE(listTexts(l->List2), entries);
         QFile::remove(auto1);
     }
 
@@ -303,7 +312,7 @@ private Q_SLOTS:
         QCOMPARE(mp3test::readFile(m_fx.programFile(QStringLiteral("load2.lst"))),
                  QByteArray("a.mp3\r\n\r\nb.mp3\r\n"));
         // Made again, it shows the paths in both lists.
-        QCOMPARE(items(w->playlist()->List1),
+        QCOMPARE(listTexts(w->playlist()->List1),
                  QStringList({QStringLiteral("/m/a.mp3"), QString(), QStringLiteral("/m/b.mp3")}));
         QCOMPARE(w->values().PlaylistShown, int16_t(-1));
     }

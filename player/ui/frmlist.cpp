@@ -5,6 +5,7 @@
 #include "core/folderfiles.h"
 #include "core/runtime.h"
 #include "core/textdata.h"
+#include "core/userlists.h"
 #include "form1.h"
 #include "frmmain.h"
 #include "media/mediaplayer.h"
@@ -45,6 +46,15 @@ QFont terminal(double points, bool bold)
     f.setPixelSize(std::max(8, int(points * 4 / 3 + 1)));
     f.setBold(bold);
     return f;
+}
+
+QStringList listTexts(const QListWidget *list)
+{
+    QStringList out;
+    out.reserve(list->count());
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
 }
 
 } // namespace
@@ -116,8 +126,8 @@ void frmList::build()
     button(remOne, "remOne", QStringLiteral("Sel"), 600, 2880, true, true);
     button(Command8, "Command8", QStringLiteral("Save"), 1080, 2640, true, false);
     button(Command7, "Command7", QStringLiteral("Load"), 1080, 2880, true, false);
-    button(Command4, "Command4", QStringLiteral("All"), 1560, 2640, true, false);
-    button(Command6, "Command6", QStringLiteral("Inv"), 1560, 2880, true, false);
+    button(Command6, "Command6", QStringLiteral("Inv"), 1560, 2640, true, false);
+    button(Command4, "Command4", QStringLiteral("All"), 1560, 2880, true, false);
     Command5->setMouseTracking(true);
     cmdRem->setMouseTracking(true);
 
@@ -147,25 +157,14 @@ void frmList::build()
         remTwo->hide();
         clearLists();
     });
-    // The user playlist files come with their own work; the buttons hide their pair.
-    connect(Command7, &QPushButton::clicked, this, [this] {
-        Command7->hide();
-        Command8->hide();
-    });
-    connect(Command8, &QPushButton::clicked, this, [this] {
-        Command7->hide();
-        Command8->hide();
-    });
+    connect(Command7, &QPushButton::clicked, this, &frmList::loadUserPlaylist);
+    connect(Command8, &QPushButton::clicked, this, &frmList::saveUserPlaylist);
 }
 
 void frmList::loadSequence()
 {
-    const QString auto1 = m_main.paths().programFile(QStringLiteral("load1.lst"));
-    const QStringList lines = listLoad(auto1);
-    for (const QString &l : lines)
-        List_Add(List1, l);
-    for (const QString &l : lines)
-        List_Add(List2, l);
+    List_Load(List1, autoFile("load1.lst"));
+    List_Load(List2, autoFile("load1.lst"));
     m_background = builtinBackground(BackgroundOf::Playlist, QSize(1, 1));
     m_main.values().PlaylistShown = -1;
     keepDocked();
@@ -224,26 +223,83 @@ int frmList::listIndex() const
     return List1->currentRow();
 }
 
+QString frmList::autoFile(const char *name) const
+{
+    return m_main.paths().programFile(QLatin1String(name));
+}
+
+void frmList::List_Save(QListWidget *list, const QString &fileName)
+{
+    listSave(listTexts(list), fileName);
+}
+
+void frmList::List_Load(QListWidget *list, const QString &fileName)
+{
+    for (const QString &line : listLoad(fileName))
+        List_Add(list, line);
+}
+
+void frmList::List_SaveTitles()
+{
+    List_Save(List1, autoFile("load2.lst"));
+}
+
 void frmList::unload()
 {
     if (m_unloaded)
         return;
     m_unloaded = true;
     m_main.values().PlaylistShown = 0;
-    QStringList titles, paths;
-    for (int i = 0; i < List1->count(); ++i)
-        titles << List1->item(i)->text();
-    for (int i = 0; i < List2->count(); ++i)
-        paths << List2->item(i)->text();
-    listSave(titles, m_main.paths().programFile(QStringLiteral("load2.lst")));
-    listSave(paths, m_main.paths().programFile(QStringLiteral("load1.lst")));
+    List_SaveTitles();
+    List_Save(List2, autoFile("load1.lst"));
     hide();
     deleteLater();
 }
 
 void frmList::endTheList()
 {
+    List_SaveTitles();
+    List_Save(List2, autoFile("load1.lst"));
     unload();
+}
+
+void frmList::loadUserPlaylist()
+{
+    Command7->hide();
+    Command8->hide();
+    kit::CommonDialog *cd = CommonDialog2;
+    cd->DialogTitle = QStringLiteral("Load PlayList.");
+    cd->MaxFileSize = 16384;
+    cd->FileName.clear();
+    cd->Filter = QStringLiteral("list Files|*.lis");
+    cd->CancelError = false;
+    if (cd->ShowOpen() != kit::CommonDialog::Result::Ok || cd->FileName.isEmpty())
+        return;
+    const auto entries = loadUserList(cd->FileName);
+    if (!entries) {
+        kit::msgBox(this, QStringLiteral("File Not Found"), QMessageBox::Ok, kit::MsgIcon::None,
+                    QStringLiteral("Error"));
+        return;
+    }
+    for (const QString &e : *entries) {
+        List_Add(List1, e);
+        List_Add(List2, e);
+    }
+}
+
+void frmList::saveUserPlaylist()
+{
+    Command7->hide();
+    Command8->hide();
+    kit::CommonDialog *cd = CommonDialog2;
+    // The dialog's title stays whatever "Load" last gave it.
+    cd->FileName = QStringLiteral("mylist.lis");
+    cd->Filter = QStringLiteral("lis Files (*.lis)|*.lis");
+    cd->Flags = 0;
+    if (cd->ShowSave() != kit::CommonDialog::Result::Ok)
+        return;
+    // A failed write leaves any older file whole and says nothing.
+    saveUserList(listTexts(List2), cd->FileName);
 }
 
 void frmList::playSelected()

@@ -35,8 +35,17 @@ public:
 
     // Appends a text to one of the lists (a list holds at most 32,767 entries).
     void List_Add(QListWidget *list, const QString &text);
+    // Every entry of a list as one line of the file, which is replaced; failures are silent.
+    void List_Save(QListWidget *list, const QString &fileName);
+    // Appends the lines of a file to a list, taken whole; a file that cannot be read still
+    // appends one empty entry. Failures are silent.
+    void List_Load(QListWidget *list, const QString &fileName);
     // Saves both lists to the automatic files and closes the window.
     void endTheList();
+
+    // The "Load" and "Save" sub-buttons: user playlist files through CommonDialog2.
+    void loadUserPlaylist();
+    void saveUserPlaylist();
 
     // Selecting an entry, as a click would (both lists follow); -1 selects nothing.
     void setListIndex(int index);
@@ -61,6 +70,8 @@ private:
     void build();
     void loadSequence();
     void unload();
+    void List_SaveTitles();
+    QString autoFile(const char *name) const;
     void showPair(QPushButton *upper, QPushButton *lower);
     void hideSubButtons();
     void hoverReset();

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -53,6 +54,7 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Mp3 Player"));
+    setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));
     setMouseTracking(true);
     setBackColour(this, 0xE0E0E0);
     move(kit::twipsToPixels(5370), kit::twipsToPixels(3840));
@@ -276,14 +278,17 @@ void frmMain::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.fillRect(rect(), kit::colourFromBgr(0xE0E0E0));
     p.drawImage(0, 0, m_background);
-    // The frame around the time display and the rule under the buttons.
-    const QRect f = twips(240, 240, 1200, 720);
+    // The frame around the time display and the rule under the buttons. The window's own
+    // palette holds its back colour, so the system window colour comes from the runtime.
+    const QPoint topLeft(kit::twipsToPixels(240), kit::twipsToPixels(240));
+    const QPoint bottomRight(kit::twipsToPixels(1440), kit::twipsToPixels(960));
+    const QPoint topRight(bottomRight.x(), topLeft.y()), bottomLeft(topLeft.x(), bottomRight.y());
     p.setPen(kit::colourFromBgr(0xFFFFFF));
-    p.drawLine(f.topLeft(), f.topRight());
-    p.drawLine(f.bottomLeft(), f.bottomRight());
-    p.setPen(palette().color(QPalette::Base));
-    p.drawLine(f.topLeft(), f.bottomLeft());
-    p.drawLine(f.topRight(), f.bottomRight());
+    p.drawLine(topLeft, topRight);
+    p.drawLine(bottomLeft, bottomRight);
+    p.setPen(kit::colourFromBgr(0x80000005));
+    p.drawLine(topLeft, bottomLeft);
+    p.drawLine(topRight, bottomRight);
     p.setPen(palette().color(QPalette::WindowText));
     p.drawLine(kit::twipsToPixels(120), kit::twipsToPixels(1800), kit::twipsToPixels(4440),
                kit::twipsToPixels(1800));

@@ -104,7 +104,10 @@ void frmMain::previous()
     if (k < 0)
         return;
     selectEntry(k);
-    setPlayerFile(selectedPath());
+    // Here a file that cannot be opened ends the command.
+    const QString path = selectedPath();
+    if (!setPlayerFile(path) && !path.isEmpty())
+        return;
     setSliderMaxFromDuration();
 }
 
@@ -145,7 +148,9 @@ void frmMain::endOfTrack()
         }
         selectEntry(k);
         const QString path = selectedPath();
-        setPlayerFile(path);
+        // A file that cannot be opened ends the handling, without a message.
+        if (!setPlayerFile(path) && !path.isEmpty())
+            return;
         if (path.isEmpty()) {
             kit::msgBox(this, QStringLiteral("No file to play"), QMessageBox::Ok,
                         kit::MsgIcon::None, QStringLiteral("Error"));
@@ -162,7 +167,8 @@ void frmMain::endOfTrack()
     if (!step.start)
         return;
     Text1->setText(selectedPath());
-    setPlayerFile(Text1->text());
+    if (!setPlayerFile(Text1->text()) && !Text1->text().isEmpty())
+        return;
     setSliderMaxFromDuration();
 }
 

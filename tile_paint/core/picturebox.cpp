@@ -26,6 +26,29 @@ const std::vector<int> &stylePattern(int style)
     return none;
 }
 
+// The points of a circle outline (as its eight octants give them) in their order along the
+// circle, each once, starting at the rightmost point and going on through the lower half.
+std::vector<QPoint> alongCircle(const std::vector<QPoint> &octants)
+{
+    const size_t n = octants.size() / 8;
+    std::vector<QPoint> out;
+    out.reserve(octants.size());
+    auto add = [&](QPoint p) {
+        if (out.empty() || out.back() != p)
+            out.push_back(p);
+    };
+    for (int o = 0; o < 8; ++o) {
+        // Octants 0, 2, 4, 6 run in the order they were made; 1, 3, 5, 7 the other way.
+        for (size_t k = 0; k < n; ++k) {
+            const size_t i = (o % 2 == 0) ? k : n - 1 - k;
+            add(octants[i * 8 + size_t(o)]);
+        }
+    }
+    while (out.size() > 1 && out.back() == out.front())
+        out.pop_back();
+    return out;
+}
+
 } // namespace
 
 PictureBox::PictureBox(uint32_t backColor, uint32_t foreColor, QObject *parent)
@@ -385,6 +408,22 @@ void PictureBox::circle(int cx, int cy, double radius, uint32_t colour)
     if (m_drawWidth <= 1) {
         Points pts;
         circlePoints(pts, cx, cy, r);
+        const std::vector<int> &pattern = stylePattern(m_drawStyle);
+        if (!pattern.empty() && pts.size() > 1) {
+            // The line style runs along the outline, from its rightmost point onwards.
+            Points ordered = alongCircle(pts);
+            pts.clear();
+            size_t seg = 0;
+            int left = pattern[0];
+            for (const QPoint &p : ordered) {
+                if (seg % 2 == 0)
+                    pts.push_back(p);
+                if (--left == 0) {
+                    seg = (seg + 1) % pattern.size();
+                    left = pattern[seg];
+                }
+            }
+        }
         std::erase_if(pts, [&](QPoint p) { return p.x() < 0 || p.y() < 0 || p.x() >= m_w || p.y() >= m_h; });
         plot(pts, colour);
         return;

@@ -60,4 +60,21 @@ inline QByteArray encoded(const QImage &img, const char *format)
     return bytes;
 }
 
+// A placeable metafile of 20 by 10 pixels with a red box over its left half.
+inline QByteArray smallMetafile()
+{
+    QByteArray out;
+    auto p16 = [&](int v) { out.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
+    auto p32 = [&](quint32 v) { p16(int(v & 0xFFFF)); p16(int(v >> 16)); };
+    p32(0x9AC6CDD7u); p16(0); p16(0); p16(0); p16(20); p16(10); p16(96); p32(0); p16(0);
+    p16(1); p16(9); p16(0x300); p32(0); p16(2); p32(0); p16(0);
+    p32(8); p16(0x02FA); p16(5); p16(0); p16(0); p16(0); p16(0); // null pen
+    p32(4); p16(0x012D); p16(0);
+    p32(7); p16(0x02FC); p16(0); p16(0x00FF); p16(0); p16(0);   // red brush
+    p32(4); p16(0x012D); p16(1);
+    p32(7); p16(0x041B); p16(10); p16(10); p16(0); p16(0);
+    p32(3); p16(0);
+    return out;
+}
+
 } // namespace quillon::test

@@ -5,6 +5,7 @@
 #include "ui/frmmain.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -180,8 +181,11 @@ private Q_SLOTS:
         QStringList got;
         for (QAction *a : m->actions()) {
             QString line = a->objectName() + u' ' + a->text();
-            if (a->isCheckable())
+            if (a->isCheckable()) {
                 line += a->isChecked() ? u'*' : u'-';
+                // An item of an exclusive group is drawn with a radio bullet, not a check mark.
+                QVERIFY2(!(a->actionGroup() && a->actionGroup()->isExclusive()), qPrintable(line));
+            }
             got << line;
         }
         QCOMPARE(got, items);

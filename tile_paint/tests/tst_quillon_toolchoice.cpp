@@ -224,6 +224,12 @@ private Q_SLOTS:
         act("mnuFSTDiagCross")->trigger();
         QCOMPARE(m_w->misc().RgnFillStyle, 7);
         QCOMPARE(m_w->misc().picMain.fillStyle(), canvasFill); // the canvas's own fill stays
+        // Choosing the item that is in force again keeps its check mark.
+        act("mnuFSTDiagCross")->trigger();
+        QVERIFY(act("mnuFSTDiagCross")->isChecked());
+        act("mnuDSLinePointPoint")->trigger();
+        QVERIFY(act("mnuDSLinePointPoint")->isChecked());
+        QCOMPARE(m_w->misc().picMain.drawStyle(), 4);
     }
 
     void colourDialogs()

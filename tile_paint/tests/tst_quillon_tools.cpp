@@ -145,6 +145,34 @@ private Q_SLOTS:
         QCOMPARE(grid(m->picMain, QRect(0, 1, 21, 1)), picture);
     }
 
+    // A circle's outline takes the line style too, the pattern running along the outline
+    // from its rightmost point.
+    void circleInEachLineStyle_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("solid") << 0
+            << rows({"...........", "....###....", "..##...##..", "..#.....#..", ".#.......#.", ".#.......#.", ".#.......#.", "..#.....#..", "..##...##..", "....###....", "..........."});
+        QTest::newRow("dashes") << 1
+            << rows({"...........", ".....##....", ".......##..", "..#.....#..", ".#.......#.", ".#.......#.", ".#.......#.", "..#.....#..", "..#....##..", "......#....", "..........."});
+        QTest::newRow("dots") << 2
+            << rows({"...........", ".....#.....", "..#.....#..", "...........", "...........", ".#.......#.", "...........", "...........", "..#.....#..", ".....#.....", "..........."});
+        QTest::newRow("dash, dot") << 3
+            << rows({"...........", "......#....", "..##.......", "..#.....#..", ".#.......#.", ".#.......#.", ".#.......#.", "........#..", "...#...##..", "......#....", "..........."});
+        QTest::newRow("dash, dot, dot") << 4
+            << rows({"...........", "....###....", "..##.......", "..#.....#..", "...........", ".........#.", ".#.......#.", "........#..", "...#...##..", "......#....", "..........."});
+    }
+    void circleInEachLineStyle()
+    {
+        QFETCH(int, style);
+        QFETCH(QString, picture);
+        m->picMain.setDrawStyle(style);
+        use(15);
+        tools->mouseDown(1, 0, 5, 5);
+        tools->mouseUp(1, 0, 9, 5);
+        QCOMPARE(grid(m->picMain, QRect(0, 0, 11, 11)), picture);
+    }
+
     void wideLinesAndDots()
     {
         m->picMain.setDrawWidth(3);

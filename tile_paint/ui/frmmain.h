@@ -56,6 +56,12 @@ public:
     void setFillStyleOfRegions(int value);
     // The colour dialog for the fore colour (false) or the fill colour (true).
     void chooseColourWithDialog(bool fillColour);
+    // The document commands of the main toolbar.
+    void fileNew();
+    void fileOpen();
+    void fileSave();
+    void editPaste();
+    void editUndo();
 
     CanvasTools &tools() { return m_tools; }
     kit::CommonDialog &commonDialog() { return *m_ctlCommDiag; }
@@ -105,6 +111,7 @@ private:
     void command1Click();
     void connectTools();
     void ctlToolsButtonClick(const QString &key);
+    void ctlToolBarButtonClick(const QString &key);
     void popUp(const QString &menuName);
 
     // ToolHost
@@ -140,5 +147,10 @@ private:
     QHash<QString, QAction *> m_items;
     QHash<QString, QMenu *> m_menus;
 };
+
+// The save name: ".bmp" added unless the name already ends in it, in any case.
+QString bitmapName(const QString &path);
+// Writes a picture as a bitmap file through a temporary file; false leaves nothing behind.
+bool writeBitmap(const QImage &image, const QString &path);
 
 } // namespace quillon

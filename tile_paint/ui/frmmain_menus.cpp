@@ -4,7 +4,6 @@
 #include "toolicons.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
@@ -131,16 +130,14 @@ void frmMain::buildMenus()
         for (const Item &i : list)
             addItem(m, QString::fromLatin1(i.name), QString::fromLatin1(i.caption));
     };
-    // A submenu whose items carry check marks, one of them checked.
+    // A submenu whose items carry check marks, the first one checked. No exclusive group:
+    // that would draw radio bullets; the style commands move the check themselves.
     auto checked = [this](QMenu *m, std::initializer_list<Item> list) {
-        auto *group = new QActionGroup(m);
-        group->setExclusive(true);
         bool first = true;
         for (const Item &i : list) {
             QAction *a = addItem(m, QString::fromLatin1(i.name), QString::fromLatin1(i.caption));
             a->setCheckable(true);
             a->setChecked(first);
-            group->addAction(a);
             first = false;
         }
     };

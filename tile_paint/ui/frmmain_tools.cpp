@@ -95,12 +95,8 @@ void frmMain::connectTools()
     connect(m_picBackCol, &ColourBox::clicked, this, [this] { chooseColourWithDialog(true); });
 
     connect(this, &frmMain::toolsButtonClicked, this, &frmMain::ctlToolsButtonClick);
-    connect(this, &frmMain::toolBarButtonClicked, this, [this](const QString &key) {
-        if (key == u"cmCopy")
-            item(QStringLiteral("mnuCopy"))->trigger();
-        else if (key == u"cmCut")
-            item(QStringLiteral("mnuCut"))->trigger();
-    });
+    connect(this, &frmMain::toolBarButtonClicked, this, &frmMain::ctlToolBarButtonClick);
+    connect(item(QStringLiteral("mnuPaste")), &QAction::triggered, this, &frmMain::editPaste);
 }
 
 void frmMain::chooseTool(int code, bool resetEffects)

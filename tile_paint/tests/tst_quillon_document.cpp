@@ -1,0 +1,429 @@
+#include "quillontest.h"
+#include "modal.h"
+
+#include "core/modmisc.h"
+#include "ui/commondialog.h"
+#include "ui/frmmain.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace quillon;
+namespace t = quillon::test;
+using kit::test::ModalAnswerer;
+
+namespace {
+
+// Types a name into the file dialog and presses its accept button, as a user would.
+// `onAccept` runs as the dialog closes, before the command sees the name.
+ModalAnswerer::Answer chooseFile(const QString &path, QStringList *filters = nullptr,
+                                 std::function<void()> onAccept = {})
+{
+    return [=](QWidget *w) {
+        auto *fd = qobject_cast<QFileDialog *>(w);
+        QVERIFY(fd);
+        if (filters)
+            *filters = fd->nameFilters();
+        if (onAccept)
+            QObject::connect(fd, &QDialog::accepted, fd, onAccept);
+        auto *edit = fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(edit);
+        edit->setText(path);
+        auto *box = fd->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QVERIFY(box);
+        QPushButton *accept = box->button(QDialogButtonBox::Open);
+        if (!accept)
+            accept = box->button(QDialogButtonBox::Save);
+        QVERIFY(accept);
+        accept->click();
+    };
+}
+
+// A lossy or palette kind whose pixels are not compared.
+const QPoint NoCheck(-1, -1);
+
+QImage opaque(const QImage &img)
+{
+    return img.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TstDocument : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        m_files = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_files->isValid());
+        m_w = std::make_unique<frmMain>(kit::KitPaths(m_dir.path()));
+        m_w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+        setCanvas(t::pattern(100, 80));
+    }
+    void cleanup()
+    {
+        m_w.reset();
+        m_files.reset();
+    }
+
+    void saveWritesABitmapUnderTheFinalName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("alreadyThere");
+        QTest::newRow("bare name") << "tile" << "tile.bmp" << "";
+        QTest::newRow("upper-case extension kept") << "tile.BMP" << "tile.BMP" << "";
+        QTest::newRow("other extension kept, .bmp added") << "tile.jpg" << "tile.jpg.bmp" << "";
+        QTest::newRow("a file named just tile exists") << "tile" << "tile.bmp" << "tile";
+    }
+    void saveWritesABitmapUnderTheFinalName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(QString, alreadyThere);
+        if (!alreadyThere.isEmpty())
+            QVERIFY(t::writeFile(path(alreadyThere), "keep"));
+        misc().CurFile = QStringLiteral("/somewhere/picture.gif");
+        misc().IsBitmap = false;
+
+        QStringList filters;
+        ModalAnswerer answers;
+        answers.then(chooseFile(path(typed), &filters));
+        toolbar("cmSave");
+        QCOMPARE(answers.pending(), 0);
+        QCOMPARE(answers.log().answered, 1); // no message
+        QCOMPARE(filters, QStringList{QStringLiteral("*.bmp")});
+
+        QFile f(path(written));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.read(2), QByteArray("BM"));
+        f.close();
+        QCOMPARE(opaque(QImage(path(written))), misc().picMain.image());
+        if (!alreadyThere.isEmpty())
+            QCOMPARE(readAll(path(alreadyThere)), QByteArray("keep"));
+        // Saving changes neither the file the picture came from nor its kind.
+        QCOMPARE(misc().CurFile, QStringLiteral("/somewhere/picture.gif"));
+        QVERIFY(!misc().IsBitmap);
+    }
+
+    void saveRefusesAnExistingFile_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("existing");
+        QTest::newRow("same name") << "tile.bmp" << "tile.bmp";
+        QTest::newRow("exists once .bmp is added") << "tile" << "tile.bmp";
+    }
+    void saveRefusesAnExistingFile()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, existing);
+        QVERIFY(t::writeFile(path(existing), "old"));
+        ModalAnswerer answers;
+        answers.then(chooseFile(path(typed))).pressButton(QMessageBox::Ok);
+        toolbar("cmSave");
+        QCOMPARE(answers.pending(), 0);
+        QCOMPARE(answers.log().texts.last(), QStringLiteral("The File already exist!"));
+        QCOMPARE(answers.log().titles.last(), QStringLiteral("Error"));
+        QCOMPARE(readAll(path(existing)), QByteArray("old"));
+        QCOMPARE(QDir(m_files->path()).entryList(QDir::Files), QStringList{existing});
+    }
+
+    void secondSaveUnderTheSameNameIsRefused()
+    {
+        ModalAnswerer answers;
+        answers.then(chooseFile(path("tile")));
+        toolbar("cmSave");
+        QCOMPARE(answers.pending(), 0);
+        const QByteArray first = readAll(path("tile.bmp"));
+        QVERIFY(!first.isEmpty());
+
+        misc().picMain.filledBox(0, 0, 10, 10, 0x00FF0000);
+        answers.then(chooseFile(path("tile"))).pressButton(QMessageBox::Ok);
+        toolbar("cmSave");
+        QCOMPARE(answers.pending(), 0);
+        QCOMPARE(answers.log().texts.last(), QStringLiteral("The File already exist!"));
+        QCOMPARE(readAll(path("tile.bmp")), first);
+    }
+
+    void cancelChangesNothing_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("cancelError");
+        for (const char *key : {"cmOpen", "cmSave"}) {
+            QTest::newRow(QByteArray(key).append(", cancel error off").constData()) << key << false;
+            QTest::newRow(QByteArray(key).append(", cancel error on").constData()) << key << true;
+        }
+    }
+    void cancelChangesNothing()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, cancelError);
+        // The dialog still holds a name from before: a cancel must not use it.
+        const QString earlier = path("earlier.bmp");
+        QVERIFY(t::writeFile(earlier, t::encoded(t::pattern(5, 5), "BMP")));
+        m_w->commonDialog().FileName = earlier;
+        m_w->commonDialog().CancelError = cancelError;
+        misc().CurFile = QStringLiteral("first.bmp");
+        misc().picMain.filledBox(2, 2, 20, 20, 0x000000FF);
+        const QImage drawn = misc().picMain.image().copy();
+
+        ModalAnswerer answers;
+        answers.cancel();
+        toolbar(key);
+        QCOMPARE(answers.pending(), 0);
+        QCOMPARE(answers.log().answered, 1); // no message
+        QCOMPARE(misc().picMain.image(), drawn);
+        QCOMPARE(misc().CurFile, QStringLiteral("first.bmp"));
+        QCOMPARE(QDir(m_files->path()).entryList(QDir::Files), QStringList{QStringLiteral("earlier.bmp")});
+    }
+
+    void saveLeavesASelectionFrameOut()
+    {
+        const QImage picture = misc().picMain.image().copy();
+        misc().SelX1 = 10;
+        misc().SelY1 = 10;
+        misc().SelX2 = 40;
+        misc().SelY2 = 30;
+        misc().drawSelectionFrame();
+        misc().SelVisible = true;
+        const QImage framed = misc().picMain.image().copy();
+        QVERIFY(framed != picture);
+
+        ModalAnswerer answers;
+        answers.then(chooseFile(path("sel")));
+        toolbar("cmSave");
+        QCOMPARE(answers.pending(), 0);
+        QCOMPARE(opaque(QImage(path("sel.bmp"))), picture);
+        QCOMPARE(misc().picMain.image(), framed); // the frame stays shown
+        QVERIFY(misc().SelVisible);
+    }
+
+    void writeBitmapLeavesNothingOnFailure()
+    {
+        QVERIFY(!writeBitmap(t::pattern(4, 4), path("missing/folder/x.bmp")));
+        QVERIFY(!QFileInfo::exists(path("missing")));
+        QVERIFY(!writeBitmap(QImage(), path("empty.bmp")));
+        QVERIFY(QDir(m_files->path()).isEmpty());
+    }
+
+    void openLoadsEachPictureKind_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QRgb>("colour");
+        QTest::addColumn<bool>("isBitmap");
+        const QImage img = t::pattern(120, 90);
+        QTest::newRow("bitmap") << "a.bmp" << t::encoded(img, "BMP") << QSize(120, 90) << QPoint(7, 3)
+                                << img.pixel(7, 3) << true;
+        QImage flat(40, 30, QImage::Format_RGB32);
+        flat.fill(qRgb(0, 0, 250));
+        QTest::newRow("jpeg") << "b.jpg" << t::encoded(flat, "JPEG") << QSize(40, 30) << NoCheck
+                              << QRgb(0) << false;
+        QFile gif(QStringLiteral(KIT_TEST_DATA "/tiny.gif"));
+        QVERIFY(gif.open(QIODevice::ReadOnly));
+        QTest::newRow("gif") << "c.gif" << gif.readAll() << QSize(7, 5) << NoCheck << QRgb(0) << false;
+        QTest::newRow("metafile") << "d.wmf" << t::smallMetafile() << QSize(20, 10) << QPoint(5, 5)
+                                  << qRgb(255, 0, 0) << false;
+        QTest::newRow("icon") << "e.ico" << t::encoded(t::pattern(16, 16), "ICO") << QSize(16, 16)
+                              << QPoint(3, 4) << t::pattern(16, 16).pixel(3, 4) << false;
+    }
+    void openLoadsEachPictureKind()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, size);
+        QFETCH(QPoint, at);
+        QFETCH(QRgb, colour);
+        QFETCH(bool, isBitmap);
+        QVERIFY(t::writeFile(path(name), bytes));
+        m_w->horizontalBar()->setValue(30);
+        misc().IsBitmap = !isBitmap;
+
+        QStringList filters;
+        ModalAnswerer answers;
+        answers.then(chooseFile(path(name), &filters));
+        toolbar("cmOpen");
+        QCOMPARE(answers.pending(), 0);
+        QCOMPARE(answers.log().answered, 1);
+        QCOMPARE(filters, QStringList{QStringLiteral("*.bmp *.jpg *.gif *.wmf *.cur *.ico")});
+
+        QCOMPARE(misc().picMain.size(), size);
+        if (at != NoCheck)
+            QCOMPARE(misc().picMain.image().pixel(at) & 0xFFFFFFu, colour & 0xFFFFFFu);
+        QCOMPARE(misc().IsBitmap, isBitmap);
+        QCOMPARE(misc().CurFile, path(name));
+        QCOMPARE(m_w->horizontalBar()->value(), 0);
+        QCOMPARE(m_w->horizontalBar()->maximum(), scrollMaximum(size.width()));
+        QCOMPARE(misc().PicW, size.width());
+        QCOMPARE(misc().PicH, size.height());
+
+        // The undo copy was taken: drawing then Undo gives the opened picture back.
+        const QImage opened = misc().picMain.image().copy();
+        misc().picMain.filledBox(0, 0, 3, 3, 0x0000FF00);
+        toolbar("cmUndo");
+        QCOMPARE(misc().picMain.image(), opened);
+    }
+
+    void openOfAFileThatCannotBeLoaded()
+    {
+        QVERIFY(t::writeFile(path("broken.bmp"), QByteArray("BM") + QByteArray(40, '\x07')));
+        misc().picMain.filledBox(0, 0, 9, 9, 0x000000FF);
+        const QImage drawn = misc().picMain.image().copy();
+        m_w->verticalBar()->setValue(20);
+
+        ModalAnswerer answers;
+        answers.then(chooseFile(path("broken.bmp")));
+        toolbar("cmOpen");
+        QCOMPARE(answers.pending(), 0);
+        QCOMPARE(answers.log().answered, 1);
+        QCOMPARE(misc().picMain.image(), drawn);
+        QCOMPARE(misc().CurFile, path("broken.bmp"));
+        QVERIFY(misc().IsBitmap);
+        QCOMPARE(m_w->verticalBar()->value(), 0);
+        QCOMPARE(misc().picUndo.image(), drawn);
+    }
+
+    void openOfAFileThatWentMissing()
+    {
+        QVERIFY(t::writeFile(path("gone.bmp"), t::encoded(t::pattern(8, 8), "BMP")));
+        misc().CurFile = QStringLiteral("first.bmp");
+        const QImage before = misc().picMain.image().copy();
+        ModalAnswerer answers;
+        answers.then(chooseFile(path("gone.bmp"), nullptr, [this] { QFile::remove(path("gone.bmp")); }))
+            .pressButton(QMessageBox::Ok);
+        toolbar("cmOpen");
+        QCOMPARE(answers.pending(), 0);
+        QCOMPARE(answers.log().texts.last(), QStringLiteral("File doesn't exist."));
+        QCOMPARE(answers.log().titles.last(), QStringLiteral("Error"));
+        QCOMPARE(misc().picMain.image(), before);
+        QCOMPARE(misc().CurFile, QStringLiteral("first.bmp"));
+    }
+
+    void newClearsAndKeepsTheSize()
+    {
+        misc().CurFile = QStringLiteral("last.bmp");
+        misc().IsBitmap = true;
+        const QImage undo = misc().picUndo.image().copy();
+        m_w->horizontalBar()->setValue(10);
+        toolbar("cmNew");
+        QCOMPARE(misc().picMain.size(), QSize(100, 80));
+        QImage white(100, 80, QImage::Format_RGB32);
+        white.fill(PictureBox::toRgb(SystemWindowColour));
+        QCOMPARE(misc().picMain.image(), white);
+        QVERIFY(!misc().IsBitmap);
+        QCOMPARE(misc().CurFile, QStringLiteral("last.bmp"));
+        QCOMPARE(misc().picUndo.image(), undo);
+        QCOMPARE(m_w->horizontalBar()->value(), 10);
+    }
+
+    void newAfterTheCanvasShrank()
+    {
+        toolbar("cmNew");
+        setCanvas(t::pattern(30, 20));
+        toolbar("cmNew");
+        QCOMPARE(misc().picMain.size(), QSize(30, 20));
+        QCOMPARE(misc().picMain.point(29, 19), int32_t(PictureBox::toBgr(PictureBox::toRgb(SystemWindowColour))));
+    }
+
+    void pasteTakesTheClipboardBitmap_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::newRow("button") << "cmPaste";
+        QTest::newRow("pop-up item") << "mnuPaste";
+    }
+    void pasteTakesTheClipboardBitmap()
+    {
+        QFETCH(QString, from);
+        misc().CurFile = QStringLiteral("last.gif");
+        misc().IsBitmap = false;
+        const QImage before = misc().picMain.image().copy();
+        const QImage pasted = t::pattern(300, 40);
+        QGuiApplication::clipboard()->setImage(pasted);
+        m_w->horizontalBar()->setValue(15);
+
+        m_w->findChild<QAction *>(from)->trigger();
+        QCOMPARE(misc().picMain.image(), pasted);
+        QCOMPARE(m_w->horizontalBar()->value(), 0);
+        QCOMPARE(m_w->horizontalBar()->maximum(), scrollMaximum(300));
+        QCOMPARE(misc().PicW, 300);
+        QCOMPARE(misc().CurFile, QStringLiteral("last.gif"));
+        QVERIFY(!misc().IsBitmap);
+
+        // No undo copy was taken: Undo gives the picture from before, at its size.
+        toolbar("cmUndo");
+        QCOMPARE(misc().picMain.image(), before);
+    }
+
+    void pasteOfTextChangesNothing()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("not a picture"));
+        const QImage before = misc().picMain.image().copy();
+        m_w->horizontalBar()->setValue(15);
+        toolbar("cmPaste");
+        QCOMPARE(misc().picMain.image(), before);
+        QCOMPARE(m_w->horizontalBar()->value(), 15);
+    }
+
+    void undoRestoresTheUndoCopy()
+    {
+        misc().SaveUndo();
+        const QImage kept = misc().picMain.image().copy();
+        misc().picMain.setPicture(t::pattern(50, 50).mirrored());
+        misc().PicW = 50;
+        misc().CurFile = QStringLiteral("x.bmp");
+        misc().IsBitmap = true;
+        // A shown frame goes with the picture it was drawn on.
+        misc().SelX1 = 1;
+        misc().SelY1 = 1;
+        misc().SelX2 = 20;
+        misc().SelY2 = 20;
+        misc().drawSelectionFrame();
+        misc().SelVisible = true;
+
+        toolbar("cmUndo");
+        QCOMPARE(misc().picMain.image(), kept);
+        QVERIFY(!misc().SelVisible);
+        QCOMPARE(misc().PicW, 50); // the working size is not reset
+        QCOMPARE(misc().CurFile, QStringLiteral("x.bmp"));
+        QVERIFY(misc().IsBitmap);
+        toolbar("cmUndo");
+        QCOMPARE(misc().picMain.image(), kept);
+    }
+
+private:
+    ModMisc &misc() { return m_w->misc(); }
+    QString path(const QString &name) const { return m_files->filePath(name); }
+    static QByteArray readAll(const QString &p)
+    {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void toolbar(const QString &key) { m_w->findChild<QAction *>(key)->trigger(); }
+    void setCanvas(const QImage &img)
+    {
+        misc().picMain.setPicture(img);
+        m_w->ResetScrollBars();
+        misc().SaveUndo();
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QTemporaryDir> m_files;
+    std::unique_ptr<frmMain> m_w;
+};
+
+QTEST_MAIN(TstDocument)
+#include "tst_quillon_document.moc"

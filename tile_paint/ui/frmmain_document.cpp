@@ -1,0 +1,136 @@
+// The main toolbar's commands on the picture as a whole: New, Open, Save, Paste, Undo.
+#include "frmmain.h"
+
+#include "core/pictureloader.h"
+#include "ui/commondialog.h"
+#include "ui/dialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QImageWriter>
+#include <QMimeData>
+#include <QSaveFile>
+
+namespace quillon {
+
+void frmMain::ctlToolBarButtonClick(const QString &key)
+{
+    if (key == u"cmNew")
+        fileNew();
+    else if (key == u"cmOpen")
+        fileOpen();
+    else if (key == u"cmSave")
+        fileSave();
+    else if (key == u"cmCopy")
+        item(QStringLiteral("mnuCopy"))->trigger();
+    else if (key == u"cmCut")
+        item(QStringLiteral("mnuCut"))->trigger();
+    else if (key == u"cmPaste")
+        editPaste();
+    else if (key == u"cmProps")
+        popUp(QStringLiteral("mnuProps"));
+    else if (key == u"cmUndo")
+        editUndo();
+}
+
+void frmMain::fileNew()
+{
+    PictureBox &pic = m_misc.picMain;
+    m_misc.picNew.setHeight(pic.height());
+    m_misc.picNew.setWidth(pic.width());
+    // Covers the whole canvas, so a shown selection frame goes with the old picture.
+    pic.paintPicture(m_misc.picNew.image(), 0, 0);
+    m_misc.IsBitmap = false;
+}
+
+// A cancel ends the command whether the dialog reports it or keeps its old name.
+static bool chosenFile(kit::CommonDialog::Result r, const kit::CommonDialog &dlg, QString *path)
+{
+    if (r != kit::CommonDialog::Result::Ok)
+        return false;
+    *path = dlg.FileName;
+    return !path->isEmpty();
+}
+
+void frmMain::fileOpen()
+{
+    m_ctlCommDiag->Filter = QStringLiteral("*.bmp;*.jpg;*.gif;*.wmf;*.cur;*.ico");
+    QString path;
+    if (!chosenFile(m_ctlCommDiag->ShowOpen(), *m_ctlCommDiag, &path))
+        return;
+    if (!FileExists(path)) {
+        kit::msgBox(this, QStringLiteral("File doesn't exist."), QMessageBox::Ok, kit::MsgIcon::Critical,
+                    QStringLiteral("Error"));
+        return;
+    }
+    m_misc.IsBitmap = startsAsBitmap(path);
+    m_misc.CurFile = path;
+    // Decoded whole before the canvas changes; a file that cannot be read leaves it as it is.
+    if (auto picture = loadPicture(path))
+        m_misc.picMain.setPicture(*picture);
+    ResetScrollBars();
+    m_misc.SaveUndo();
+}
+
+QString bitmapName(const QString &path)
+{
+    if (path.right(4).toLower() == u".bmp")
+        return path;
+    return path + QStringLiteral(".bmp");
+}
+
+bool writeBitmap(const QImage &image, const QString &path)
+{
+    if (image.isNull())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, "bmp");
+    if (!writer.write(image))
+        return false; // the temporary file is dropped; nothing appears under the name
+    return file.commit();
+}
+
+void frmMain::fileSave()
+{
+    m_ctlCommDiag->Filter = QStringLiteral("*.bmp");
+    QString path;
+    if (!chosenFile(m_ctlCommDiag->ShowSave(), *m_ctlCommDiag, &path))
+        return;
+    path = bitmapName(path);
+    if (FileExists(path)) {
+        kit::msgBox(this, QStringLiteral("The File already exist!"), QMessageBox::Ok, kit::MsgIcon::Critical,
+                    QStringLiteral("Error"));
+        return;
+    }
+    // A shown selection frame is drawn on the canvas, but it is not part of the picture.
+    QImage image = m_misc.picMain.image();
+    if (m_misc.SelVisible && !image.isNull()) {
+        PictureBox copy(m_misc.picMain.backColor());
+        copy.setPicture(image);
+        DrawSelFrame(copy, m_misc.SelX1, m_misc.SelY1, m_misc.SelX2, m_misc.SelY2, m_misc.SelFrameWidth);
+        image = copy.image();
+    }
+    writeBitmap(image, path); // a place that cannot be written saves nothing, silently
+}
+
+void frmMain::editPaste()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasImage())
+        return;
+    const QImage picture = qvariant_cast<QImage>(data->imageData());
+    if (picture.isNull())
+        return;
+    m_misc.picMain.setPicture(picture);
+    ResetScrollBars();
+}
+
+void frmMain::editUndo()
+{
+    m_misc.picMain.copyPictureFrom(m_misc.picUndo);
+}
+
+} // namespace quillon
