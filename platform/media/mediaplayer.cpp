@@ -21,8 +21,8 @@ namespace {
 // server then wakes us, and itself, far less often. Asked for this much buffer, the server
 // grants about half; a feed every third of what it grants (at most every 150 ms) keeps it
 // from running dry on a loaded machine. Volume and balance changes are heard within that
-// buffer's length, under a second: a smaller buffer costs markedly more CPU.
-constexpr int kBufferMs = 1400;
+// buffer's length, about half a second: a smaller buffer costs markedly more CPU.
+constexpr int kBufferMs = 1000;
 constexpr int kMinFeedMs = 20;
 constexpr int kMaxFeedMs = 150;
 // How often a file whose decoder has run dry looks whether the sink has played it out.
