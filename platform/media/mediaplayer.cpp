@@ -223,7 +223,8 @@ qint64 MediaPlayer::Impl::heardFrames() const
         return heldFrame;
     const long rate = decoder.sampleRate();
     const qint64 byClock = clockBase + qint64((long double)clock.nsecsElapsed() * rate / 1e9L);
-    if (silent)
+    // The output may be mid-teardown when a timer asks from inside the sink's own event loop.
+    if (silent || !sink || !source)
         return clampFrame(byClock);
     // The server's estimate runs ahead for a moment when it takes samples in large blocks.
     const qint64 played = qint64((long double)sink->processedUSecs() * rate / 1e6L);
