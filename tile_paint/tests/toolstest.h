@@ -4,8 +4,12 @@
 // canvas area for pixel-exact comparisons.
 
 #include "core/canvastools.h"
+#include "core/modmisc.h"
+#include "core/rnd.h"
 
 #include <QStringList>
+
+#include <memory>
 
 namespace quillon::test {
 
@@ -26,6 +30,23 @@ struct RecordingHost : ToolHost
     void setCoordinates(const QString &t) override { coordinates << t; }
     void setToolCursor(const QString &f) override { cursors << f; }
     void putOnClipboard(const QImage &p) override { clipboard << p; }
+};
+
+// A fresh 32x32 canvas model with its tools and a recording host; reset() before each case.
+struct ToolsFixture
+{
+    std::unique_ptr<ModMisc> m;
+    std::unique_ptr<RecordingHost> host;
+    std::unique_ptr<CanvasTools> tools;
+
+    void reset()
+    {
+        m = std::make_unique<ModMisc>();
+        host = std::make_unique<RecordingHost>();
+        tools = std::make_unique<CanvasTools>(*m, *host);
+        m->PicW = m->PicH = 32;
+        Rnd::reset();
+    }
 };
 
 // '.' white, '#' black, 'r' red, 'b' blue, '?' anything else; one text line per row.

@@ -23,13 +23,10 @@ QString gridOf(const QImage &img)
 
 } // namespace
 
-class TstSelection : public QObject
+class TstSelection : public QObject, private test::ToolsFixture
 {
     Q_OBJECT
 private:
-    std::unique_ptr<ModMisc> m;
-    std::unique_ptr<test::RecordingHost> host;
-    std::unique_ptr<CanvasTools> tools;
 
     void paintAll(uint32_t colour)
     {
@@ -46,13 +43,7 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m = std::make_unique<ModMisc>();
-        host = std::make_unique<test::RecordingHost>();
-        tools = std::make_unique<CanvasTools>(*m, *host);
-        m->PicW = m->PicH = 32;
-    }
+    void init() { reset(); }
 
     // The clipboard gets the framed area inverted, except the frame's own first row and
     // column, which show the canvas as it was; Cut then whitens the frame and its inside.

@@ -17,13 +17,10 @@ namespace {
 constexpr uint32_t Black = 0, Red = 0x0000FF, Blue = 0xFF0000;
 }
 
-class TstTools : public QObject
+class TstTools : public QObject, private test::ToolsFixture
 {
     Q_OBJECT
 private:
-    std::unique_ptr<ModMisc> m;
-    std::unique_ptr<test::RecordingHost> host;
-    std::unique_ptr<CanvasTools> tools;
 
     void use(int tool)
     {
@@ -44,14 +41,7 @@ private:
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m = std::make_unique<ModMisc>();
-        host = std::make_unique<test::RecordingHost>();
-        tools = std::make_unique<CanvasTools>(*m, *host);
-        m->PicW = m->PicH = 32;
-        Rnd::reset();
-    }
+    void init() { reset(); }
 
     // The stamp tools draw around the pointer at every move with the left button held.
     void stampsAroundThePoint_data()
