@@ -23,6 +23,16 @@ void ModMisc::SaveUndo()
         DrawSelFrame(picUndo, SelX1, SelY1, SelX2, SelY2, SelFrameWidth);
 }
 
+QImage ModMisc::pictureWithoutFrame() const
+{
+    if (!SelVisible || picMain.image().isNull())
+        return picMain.image();
+    PictureBox copy(picMain.backColor());
+    copy.setPicture(picMain.image());
+    DrawSelFrame(copy, SelX1, SelY1, SelX2, SelY2, SelFrameWidth);
+    return copy.image();
+}
+
 void ModMisc::drawSelectionFrame()
 {
     SelFrameWidth = picMain.drawWidth();

@@ -58,6 +58,8 @@ public:
     // The undo copy: picUndo becomes the canvas image, at the canvas's size. A shown
     // selection frame is not part of it.
     void SaveUndo();
+    // The canvas image as the picture is, without a shown selection frame.
+    QImage pictureWithoutFrame() const;
 
     // The selection frame on the canvas at the stored corners: drawn with the canvas's pen
     // width (which is remembered), removed with the width it was drawn with.

@@ -1,6 +1,7 @@
 #include "quillontest.h"
 #include "modal.h"
 
+#include "core/bitmapfile.h"
 #include "core/modmisc.h"
 #include "ui/commondialog.h"
 #include "ui/frmmain.h"

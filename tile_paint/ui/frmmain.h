@@ -148,9 +148,4 @@ private:
     QHash<QString, QMenu *> m_menus;
 };
 
-// The save name: ".bmp" added unless the name already ends in it, in any case.
-QString bitmapName(const QString &path);
-// Writes a picture as a bitmap file through a temporary file; false leaves nothing behind.
-bool writeBitmap(const QImage &image, const QString &path);
-
 } // namespace quillon

@@ -1,6 +1,7 @@
 // The main toolbar's commands on the picture as a whole: New, Open, Save, Paste, Undo.
 #include "frmmain.h"
 
+#include "core/bitmapfile.h"
 #include "core/pictureloader.h"
 #include "ui/commondialog.h"
 #include "ui/dialogs.h"
@@ -8,9 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QImageWriter>
 #include <QMimeData>
-#include <QSaveFile>
 
 namespace quillon {
 
@@ -73,26 +72,6 @@ void frmMain::fileOpen()
     m_misc.SaveUndo();
 }
 
-QString bitmapName(const QString &path)
-{
-    if (path.right(4).toLower() == u".bmp")
-        return path;
-    return path + QStringLiteral(".bmp");
-}
-
-bool writeBitmap(const QImage &image, const QString &path)
-{
-    if (image.isNull())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, "bmp");
-    if (!writer.write(image))
-        return false; // the temporary file is dropped; nothing appears under the name
-    return file.commit();
-}
-
 void frmMain::fileSave()
 {
     m_ctlCommDiag->Filter = QStringLiteral("*.bmp");
@@ -105,15 +84,7 @@ void frmMain::fileSave()
                     QStringLiteral("Error"));
         return;
     }
-    // A shown selection frame is drawn on the canvas, but it is not part of the picture.
-    QImage image = m_misc.picMain.image();
-    if (m_misc.SelVisible && !image.isNull()) {
-        PictureBox copy(m_misc.picMain.backColor());
-        copy.setPicture(image);
-        DrawSelFrame(copy, m_misc.SelX1, m_misc.SelY1, m_misc.SelX2, m_misc.SelY2, m_misc.SelFrameWidth);
-        image = copy.image();
-    }
-    writeBitmap(image, path); // a place that cannot be written saves nothing, silently
+    writeBitmap(m_misc.pictureWithoutFrame(), path); // a place that cannot be written saves nothing, silently
 }
 
 void frmMain::editPaste()
