@@ -13,4 +13,4 @@ export PULSE_SERVER XDG_RUNTIME_DIR="$audio_dir"
 export QT_QPA_PLATFORM=offscreen
 
 cd "$root/build"
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+ctest --output-on-failure --parallel "${KIT_JOBS:-$(nproc)}" "$@"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, configures and builds the kit (Release, all cores) into build/.
-# Extra arguments are passed to cmake's configure step.
+# Extra arguments are passed to cmake's configure step; KIT_JOBS sets the number of
+# parallel jobs (all cores by default).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-cmake --build "$root/build" --parallel "$(nproc)"
+cmake --build "$root/build" --parallel "${KIT_JOBS:-$(nproc)}"
