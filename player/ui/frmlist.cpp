@@ -9,7 +9,9 @@
 #include "form1.h"
 #include "frmmain.h"
 #include "media/mediaplayer.h"
+#include "menus.h"
 #include "module1.h"
+#include "skinning.h"
 #include "ui/commondialog.h"
 #include "ui/dialogs.h"
 #include "widgets.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -31,12 +34,6 @@ namespace {
 
 constexpr uint32_t LightGrey = 0xE0E0E0;
 constexpr uint32_t Red = 0x0000FF;
-
-QRect twips(int left, int top, int width, int height)
-{
-    return {kit::twipsToPixels(left), kit::twipsToPixels(top), kit::twipsToPixels(width),
-            kit::twipsToPixels(height)};
-}
 
 QFont terminal(double points, bool bold)
 {
@@ -136,6 +133,7 @@ void frmList::build()
     txtLoad = new QLineEdit(this);
     txtLoad->setObjectName(QStringLiteral("txtLoad"));
     txtLoad->hide();
+    m_menus = new PlaylistMenus(m_main, *this);
 
     connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
@@ -165,7 +163,12 @@ void frmList::loadSequence()
 {
     List_Load(List1, autoFile("load1.lst"));
     List_Load(List2, autoFile("load1.lst"));
+    m_menus->PlaylistMenuCount = 1;
+    m_menus->EqualizerMenuCount = 1;
     m_background = builtinBackground(BackgroundOf::Playlist, QSize(1, 1));
+    ApplySavedSkin(this, m_main.paths(), BackgroundOf::Playlist, IniKey, IniValue, txtLoad,
+                   m_background);
+    m_skinned = m_background.size() != QSize(1, 1);
     m_main.values().PlaylistShown = -1;
     keepDocked();
     const int below = m_main.y() + m_main.height();
@@ -187,8 +190,16 @@ void frmList::keepDocked()
 void frmList::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
-    m_background = builtinBackground(BackgroundOf::Playlist, size());
+    if (!m_skinned)
+        m_background = builtinBackground(BackgroundOf::Playlist, size());
     keepDocked();
+}
+
+void frmList::setBackgroundPicture(const QImage &picture)
+{
+    m_background = picture;
+    m_skinned = true;
+    update();
 }
 
 void frmList::paintEvent(QPaintEvent *)
@@ -250,16 +261,20 @@ void frmList::unload()
         return;
     m_unloaded = true;
     m_main.values().PlaylistShown = 0;
-    List_SaveTitles();
-    List_Save(List2, autoFile("load1.lst"));
+    saveAutoLists();
     hide();
     deleteLater();
 }
 
-void frmList::endTheList()
+void frmList::saveAutoLists()
 {
     List_SaveTitles();
     List_Save(List2, autoFile("load1.lst"));
+}
+
+void frmList::endTheList()
+{
+    saveAutoLists();
     unload();
 }
 
@@ -418,9 +433,14 @@ void frmList::mouseMoveEvent(QMouseEvent *e)
 bool frmList::eventFilter(QObject *watched, QEvent *e)
 {
     if (watched == List1->viewport()) {
-        if (e->type() == QEvent::MouseButtonPress)
-            hideSubButtons();   // the right button's pop-up menu comes with the menus
-        else if (e->type() == QEvent::MouseMove)
+        if (e->type() == QEvent::MouseButtonPress) {
+            auto *me = static_cast<QMouseEvent *>(e);
+            const bool right = me->button() == Qt::RightButton;
+            if (right)
+                m_menus->mnuFile->popup(me->globalPosition().toPoint());
+            hideSubButtons();
+            return right;   // the menu acts on the entry selected before
+        } else if (e->type() == QEvent::MouseMove)
             hoverReset();
         return false;
     }

@@ -14,6 +14,7 @@ class CommonDialog;
 namespace mp3 {
 
 class frmMain;
+class PlaylistMenus;
 
 // The playlist window: the display texts (List1) and the paths (List2), kept in step by
 // index, and the button bar that adds, removes and clears entries. Docked under the player.
@@ -42,6 +43,14 @@ public:
     void List_Load(QListWidget *list, const QString &fileName);
     // Saves both lists to the automatic files and closes the window.
     void endTheList();
+    // Saves both lists to the automatic files.
+    void saveAutoLists();
+
+    // The player's pop-up menus, which this window holds.
+    PlaylistMenus *menus() const { return m_menus; }
+    void setBackgroundPicture(const QImage &picture);
+    const QImage &backgroundPicture() const { return m_background; }
+    QString IniKey, IniValue;
 
     // The "Load" and "Save" sub-buttons: user playlist files through CommonDialog2.
     void loadUserPlaylist();
@@ -78,7 +87,9 @@ private:
     void keepDocked();
 
     frmMain &m_main;
+    PlaylistMenus *m_menus = nullptr;
     QImage m_background;
+    bool m_skinned = false;
     bool m_unloaded = false;
 };
 

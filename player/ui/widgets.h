@@ -13,6 +13,13 @@ namespace mp3 {
 void setBackColour(QWidget *w, uint32_t bgr);
 void setForeColour(QWidget *w, uint32_t bgr);
 
+// A rectangle given in twips, in pixels.
+QRect twips(int left, int top, int width, int height);
+
+// A font of the old forms by family and point size.
+QFont kitFont(const QString &family, double points, bool bold = false, bool italic = false,
+              bool underline = false);
+
 // A button whose caption is a symbol-font letter ("4" for play): it keeps the caption as its
 // text and draws the symbol itself, as the symbol fonts are not on every system.
 class GlyphButton : public QPushButton
