@@ -56,8 +56,8 @@ QImage aboutPicture(QSize size)
         p.setBrush(QColor(255, 255, 255, 60 + (i * 31) % 150));
         p.drawEllipse(QPointF(x, y), 0.8, 0.8);
     }
-    const QPointF centre(size.width() * 0.78, size.height() * 0.82);
-    const double r = size.height() * 0.3;
+    const QPointF centre(size.width() * 0.74, size.height() * 0.74);
+    const double r = size.height() * 0.24;
     p.setBrush(QColor(0x10, 0x10, 0x14));
     p.drawEllipse(centre, r, r);
     p.setBrush(Qt::NoBrush);

@@ -30,7 +30,7 @@ Form2::Form2(QWidget *parent)
         QStringLiteral("Below Are Some Good Mp3 Sites Ihave found WhileSurfing the net."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(twips(0, 0, 4995, 255));
-    Label1->setFont(kitFont(QStringLiteral("MS Sans Serif"), 8.25));
+    Label1->setFont(kitFont(QStringLiteral("MS Sans Serif"), 7));
     setBackColour(Label1, Blue);
     setForeColour(Label1, 0xFFFFFF);
     Label1->installEventFilter(this);
@@ -68,12 +68,12 @@ Form2::Form2(QWidget *parent)
     Picture2 = new QWidget(this);
     Picture2->setObjectName(QStringLiteral("Picture2"));
     Picture2->setGeometry(twips(0, 5580, 4995, 255));
-    Picture2->setPalette(QPalette());
+    useSystemColours(Picture2);
     Picture2->setAutoFillBackground(true);
     Label4 = new QLabel(QStringLiteral("Select Link to Visit"), Picture2);
     Label4->setObjectName(QStringLiteral("Label4"));
     Label4->setGeometry(4, 0, Picture2->width() - 8, Picture2->height());
-    Label4->setPalette(QPalette());
+    useSystemColours(Label4);
 }
 
 void Form2::ResetLinkColors()

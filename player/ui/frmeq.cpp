@@ -43,8 +43,10 @@ Equalizer::Equalizer(frmMain &main)
     VScroll[1]->setObjectName(QStringLiteral("VScroll2"));
     VScroll[1]->setGeometry(twips(4080, 120, 255, 1095));
     // The bars keep the default range of the old scroll bar.
-    for (QScrollBar *bar : VScroll)
+    for (QScrollBar *bar : VScroll) {
         bar->setRange(0, 32767);
+        useSystemColours(bar);   // not the panel's black
+    }
 
     Label4 = new QLabel(QStringLiteral("EQUALIZER"), this);
     Label4->setObjectName(QStringLiteral("Label4"));

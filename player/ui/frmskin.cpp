@@ -59,7 +59,12 @@ frmSkin::frmSkin(frmMain &main)
         auto *o = new QRadioButton(QLatin1String(s.caption), this);
         o->setObjectName(QLatin1String(s.option));
         o->setGeometry(twips(240, 480 + int(i) * 360, 2415, 255));
+        // White on black; the round mark keeps its own light face so it shows.
+        useSystemColours(o);
         setBackColour(o, 0x000000);
+        QPalette pal = o->palette();
+        pal.setColor(QPalette::Base, Qt::white);
+        o->setPalette(pal);
         setForeColour(o, 0xFFFFFF);
         o->setMouseTracking(true);
         o->installEventFilter(this);
@@ -89,6 +94,9 @@ frmSkin::frmSkin(frmMain &main)
     txtLoad = new QLineEdit(this);
     txtLoad->setObjectName(QStringLiteral("txtLoad"));
     txtLoad->hide();
+
+    // Over the player window, where the user has just asked for it.
+    move(main.geometry().center() - rect().center());
 }
 
 void frmSkin::paintEvent(QPaintEvent *)

@@ -2,6 +2,7 @@
 
 #include "core/runtime.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,6 +20,13 @@ void setBackColour(QWidget *w, uint32_t bgr)
     pal.setColor(QPalette::Base, c);
     w->setPalette(pal);
     w->setAutoFillBackground(true);
+}
+
+void useSystemColours(QWidget *w)
+{
+    QPalette pal = QApplication::palette();
+    pal.setResolveMask(~QPalette::ResolveMask(0));   // every role its own, none from the window
+    w->setPalette(pal);
 }
 
 QRect twips(int left, int top, int width, int height)

@@ -13,6 +13,9 @@ namespace mp3 {
 void setBackColour(QWidget *w, uint32_t bgr);
 void setForeColour(QWidget *w, uint32_t bgr);
 
+// The desktop's own colours for a widget on a window of another colour.
+void useSystemColours(QWidget *w);
+
 // A rectangle given in twips, in pixels.
 QRect twips(int left, int top, int width, int height);
 
