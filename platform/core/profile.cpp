@@ -3,6 +3,7 @@
 #include "savefile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 
 #include <algorithm>
@@ -19,7 +20,9 @@ constexpr qint64 MaxProfileBytes = 1 << 20;
 std::optional<QList<QByteArray>> readLines(const QString &file, bool *exists)
 {
     QFile f(file);
-    *exists = f.exists();
+    // A link in the program folder is not a settings file of ours: read nothing through it,
+    // and a write puts a file of its own in its place.
+    *exists = f.exists() && !QFileInfo(file).isSymLink();
     if (!*exists)
         return QList<QByteArray>{};
     if (!f.open(QIODevice::ReadOnly) || f.size() > MaxProfileBytes)
