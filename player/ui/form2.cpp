@@ -2,10 +2,10 @@
 
 #include "core/links.h"
 #include "module1.h"
+#include "ui/openaddress.h"
 #include "core/runtime.h"
 #include "widgets.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QUrl>
@@ -110,7 +110,7 @@ bool Form2::eventFilter(QObject *watched, QEvent *e)
             continue;
         if (t == QEvent::MouseButtonPress) {
             // Opened on the press, by any button; the desktop says nothing we could show.
-            QDesktopServices::openUrl(QUrl(linkTable()[i].address));
+            kit::openAddress(QUrl(linkTable()[i].address));
             return true;
         }
         if (t == QEvent::MouseMove) {
