@@ -59,13 +59,15 @@ frmSkin::frmSkin(frmMain &main)
         auto *o = new QRadioButton(QLatin1String(s.caption), this);
         o->setObjectName(QLatin1String(s.option));
         o->setGeometry(twips(240, 480 + int(i) * 360, 2415, 255));
-        // White on black; the round mark keeps its own light face so it shows.
+        // White caption on black; the round mark keeps the desktop's colours so it shows.
         useSystemColours(o);
-        setBackColour(o, 0x000000);
         QPalette pal = o->palette();
-        pal.setColor(QPalette::Base, Qt::white);
+        for (auto role : {QPalette::Window, QPalette::Button})
+            pal.setColor(role, Qt::black);
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText})
+            pal.setColor(role, Qt::white);
         o->setPalette(pal);
-        setForeColour(o, 0xFFFFFF);
+        o->setAutoFillBackground(true);
         o->setMouseTracking(true);
         o->installEventFilter(this);
         group->addButton(o);
@@ -95,8 +97,8 @@ frmSkin::frmSkin(frmMain &main)
     txtLoad->setObjectName(QStringLiteral("txtLoad"));
     txtLoad->hide();
 
-    // Over the player window, where the user has just asked for it.
-    move(main.geometry().center() - rect().center());
+    // Beside the player, so the windows it changes stay in sight.
+    move(main.x() + main.width() + 8, main.y());
 }
 
 void frmSkin::paintEvent(QPaintEvent *)
@@ -162,6 +164,7 @@ void frmSkin::ApplyChosenSkin()
 {
     m_main.playlist()->show();
     m_main.showEqualizer();
+    raise();   // the browser stays in front of the windows it has just opened
     frmList *list = m_main.playlist();
     list->menus()->mnuPlaylist->setChecked(true);
     list->menus()->mnuEqualizer->setChecked(true);
