@@ -2,6 +2,7 @@
 
 #include "core/kitpaths.h"
 #include "ui/dialogs.h"
+#include "ui/kitstyle.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -9,6 +10,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    kit::useKitStyle(app);
     kit::setProgramTitle(QStringLiteral("Tarrow"));
     tarrow::frmMain w(kit::KitPaths::forApplication());
     // Without a window manager a maximized window would keep its own size.

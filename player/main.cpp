@@ -2,6 +2,7 @@
 
 #include "core/kitpaths.h"
 #include "ui/dialogs.h"
+#include "ui/kitstyle.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
+    kit::useKitStyle(app);
     kit::setProgramTitle(QStringLiteral("Mp3"));
     mp3::frmMain w(kit::KitPaths::forApplication());
     w.show();
