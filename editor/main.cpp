@@ -2,6 +2,7 @@
 
 #include "core/kitpaths.h"
 #include "ui/dialogs.h"
+#include "ui/fontwarmup.h"
 #include "ui/kitstyle.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 
 int main(int argc, char **argv)
 {
+    kit::FontWarmUp fonts;
     QApplication app(argc, argv);
     kit::useKitStyle(app);
     kit::setProgramTitle(QStringLiteral("Tarrow"));

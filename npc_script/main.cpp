@@ -1,5 +1,6 @@
 #include "core/kitpaths.h"
 #include "ui/dialogs.h"
+#include "ui/fontwarmup.h"
 #include "ui/kitstyle.h"
 #include "ui/frmmain.h"
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char **argv)
 {
+    kit::FontWarmUp fonts;
     QApplication app(argc, argv);
     kit::useKitStyle(app);
     kit::setProgramTitle(QStringLiteral("Fennick"));

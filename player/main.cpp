@@ -2,6 +2,7 @@
 
 #include "core/kitpaths.h"
 #include "ui/dialogs.h"
+#include "ui/fontwarmup.h"
 #include "ui/kitstyle.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     // Borderless windows that place and move themselves need X11; Wayland gets XWayland.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    kit::FontWarmUp fonts;
     QApplication app(argc, argv);
     kit::useKitStyle(app);
     kit::setProgramTitle(QStringLiteral("Mp3"));
