@@ -1,6 +1,7 @@
 #include "kitstyle.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -71,6 +72,23 @@ void drawArrow(QStyle::PrimitiveElement pe, const QStyleOption *option, QPainter
 
 class KitStyle : public QProxyStyle
 {
+    // Fusion's panel under a group box's caption: a faint shade with a faint rounded edge.
+    void drawGroupBoxFrame(const QStyleOption *option, QPainter *p, const QWidget *widget) const
+    {
+        constexpr int captionGap = 3;
+        int top = captionGap;
+        const auto *box = qobject_cast<const QGroupBox *>(widget);
+        if (!box || box->isCheckable() || !box->title().isEmpty())
+            top += std::max(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height());
+        const QRectF r = QRectF(option->rect.adjusted(0, top, 0, 0)).adjusted(0.5, 0.5, -0.5, -0.5);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(QColor(0, 0, 0, 40));
+        p->setBrush(QColor(0, 0, 0, 5));
+        p->drawRoundedRect(r, 2, 2);
+        p->restore();
+    }
+
 public:
     using QProxyStyle::QProxyStyle;
 
@@ -85,13 +103,7 @@ public:
             return;
         }
         if (m_fusion && pe == PE_FrameGroupBox) {
-            // The same rounded outline Fusion draws, without its picture file.
-            p->save();
-            p->setRenderHint(QPainter::Antialiasing);
-            p->setPen(option->palette.color(QPalette::Window).darker(140));
-            p->setBrush(Qt::NoBrush);
-            p->drawRoundedRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
-            p->restore();
+            drawGroupBoxFrame(option, p, widget);
             return;
         }
         QProxyStyle::drawPrimitive(pe, option, p, widget);
