@@ -35,7 +35,8 @@ public:
 
     // Appends a text to one of the lists (a list holds at most 32,767 entries).
     void List_Add(QListWidget *list, const QString &text);
-    // Every entry of a list as one line of the file, which is replaced; failures are silent.
+    // Every entry of a list as one line of the file, which is replaced; failures are silent
+    // (the automatic lists are saved, and their failures told, on their own).
     void List_Save(QListWidget *list, const QString &fileName);
     // Appends the lines of a file to a list, taken whole; a file that cannot be read still
     // appends one empty entry. Failures are silent.
@@ -70,7 +71,8 @@ private:
     void build();
     void loadSequence();
     void unload();
-    void List_SaveTitles();
+    // Both automatic lists, when they were read; a failure is told.
+    void saveAutoLists();
     QString autoFile(const char *name) const;
     void showPair(QPushButton *upper, QPushButton *lower);
     void hideSubButtons();
@@ -80,6 +82,7 @@ private:
     frmMain &m_main;
     QImage m_background;
     bool m_unloaded = false;
+    bool m_autoListsReadable = true;   // "load1.lst" was read, or there was none
 };
 
 } // namespace mp3

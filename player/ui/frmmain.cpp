@@ -8,6 +8,7 @@
 #include "media/mediaplayer.h"
 #include "module1.h"
 #include "ui/commondialog.h"
+#include "ui/dialogs.h"
 #include "widgets.h"
 
 #include <QApplication>
@@ -496,6 +497,14 @@ void frmMain::endTheList()
 {
     playlist()->endTheList();
     m_list = nullptr;
+}
+
+void frmMain::tellAutoListProblem(const QString &text)
+{
+    if (m_autoListProblemTold)
+        return;
+    m_autoListProblemTold = true;
+    kit::errorBox(this, text);
 }
 
 Form1 *frmMain::addDirWindow()
