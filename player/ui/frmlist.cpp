@@ -171,10 +171,9 @@ void frmList::loadSequence()
         List_Add(List2, line);
     }
     if (!m_autoListsReadable)
-        m_main.tellAutoListProblem(
-            QStringLiteral("The playlist file \"load1.lst\" cannot be read (%1). It is left as it is: "
-                           "the playlist will not be saved over it.")
-                .arg(why));
+        m_autoListProblem = QStringLiteral("The playlist file \"load1.lst\" cannot be read (%1). It is left "
+                                           "as it is: the playlist will not be saved over it.")
+                                .arg(why);
     m_background = builtinBackground(BackgroundOf::Playlist, QSize(1, 1));
     m_main.values().PlaylistShown = -1;
     keepDocked();
@@ -261,9 +260,9 @@ void frmList::saveAutoLists()
         failed = "load2.lst";
     else if (!listSave(listTexts(List2), autoFile("load1.lst"), &why))
         failed = "load1.lst";
-    if (failed)
-        m_main.tellAutoListProblem(QStringLiteral("The playlist could not be saved to \"%1\": %2")
-                                       .arg(QLatin1String(failed), why));
+    if (failed && m_autoListProblem.isEmpty())
+        m_autoListProblem = QStringLiteral("The playlist could not be saved to \"%1\": %2")
+                                .arg(QLatin1String(failed), why);
 }
 
 void frmList::unload()

@@ -43,6 +43,8 @@ public:
     void List_Load(QListWidget *list, const QString &fileName);
     // Saves both lists to the automatic files and closes the window.
     void endTheList();
+    // Why the automatic files could not be read or saved; empty when all went well.
+    const QString &autoListProblem() const { return m_autoListProblem; }
 
     // The "Load" and "Save" sub-buttons: user playlist files through CommonDialog2.
     void loadUserPlaylist();
@@ -71,7 +73,7 @@ private:
     void build();
     void loadSequence();
     void unload();
-    // Both automatic lists, when they were read; a failure is told.
+    // Both automatic lists, when they were read; a failure is kept for the player to tell.
     void saveAutoLists();
     QString autoFile(const char *name) const;
     void showPair(QPushButton *upper, QPushButton *lower);
@@ -83,6 +85,7 @@ private:
     QImage m_background;
     bool m_unloaded = false;
     bool m_autoListsReadable = true;   // "load1.lst" was read, or there was none
+    QString m_autoListProblem;
 };
 
 } // namespace mp3

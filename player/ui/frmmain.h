@@ -43,7 +43,8 @@ public:
     frmList *loadedPlaylist() const;
     // Saves the playlist and closes its window (making it first when it is not loaded).
     void endTheList();
-    // A message box about the automatic playlist files, shown once a run.
+    // A message box about the automatic playlist files, shown once a run; nothing when
+    // the text is empty.
     void tellAutoListProblem(const QString &text);
     // The "Add Dir" window, made when shown.
     Form1 *addDirWindow();
