@@ -79,7 +79,9 @@ void frmMain::fileSave()
                     QStringLiteral("Error"));
         return;
     }
-    writeBitmap(m_misc.pictureWithoutFrame(), path); // a place that cannot be written saves nothing, silently
+    QString why;
+    if (!writeBitmap(m_misc.pictureWithoutFrame(), path, &why))
+        kit::errorBox(this, QStringLiteral("The picture could not be saved as \"%1\": %2").arg(path, why));
 }
 
 void frmMain::editPaste()
