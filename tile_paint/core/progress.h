@@ -3,6 +3,8 @@
 #include <functional>
 
 namespace quillon {
-// Receives the percentage of a long pixel loop, 0 to 100.
-using Progress = std::function<void(int)>;
-}
+
+// Told the progress bar's new value (0 to 100) while a long pixel loop runs. May be empty.
+using Progress = std::function<void(int percent)>;
+
+} // namespace quillon

@@ -152,6 +152,22 @@ private Q_SLOTS:
         QCOMPARE(bar, QList<int>({100, 100, 0}));
     }
 
+    // Without room for the work arrays the wave changes nothing, the undo copy included.
+    void waveWithoutMemory()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer stops at a failed allocation");
+#endif
+        m->picMain.setPicture(test::pattern(8, 8));
+        m->SaveUndo();
+        m->picMain.setPixel(0, 0, 0);
+        const QImage canvas = m->picMain.image(), undo = m->picUndo.image();
+        m->PicW = m->PicH = 1 << 22;
+        QVERIFY(!Wave(*m));
+        QCOMPARE(m->picMain.image(), canvas);
+        QCOMPARE(m->picUndo.image(), undo);
+    }
+
     // Every spike near a corner samples outside the canvas, so all take the colour 1.
     void burstAtACorner()
     {

@@ -171,6 +171,22 @@ private Q_SLOTS:
         QCOMPARE(list()->currentIndex(), 0);
     }
 
+    void waveWithoutMemoryIsReported()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer stops at a failed allocation");
+#endif
+        const QImage before = m().picMain.image();
+        m().PicW = m().PicH = 1 << 22;
+        ModalAnswerer answers;
+        answers.pressButton(QMessageBox::Ok);
+        choose(list(), 5);
+        QCOMPARE(answers.pending(), 0);
+        QVERIFY(answers.log().texts.value(0).contains(QStringLiteral("not enough memory")));
+        QCOMPARE(m().picMain.image(), before);
+        QCOMPARE(list()->currentIndex(), 0);
+    }
+
     void hammerDrawsOneBurstAtThePress()
     {
         ModMisc expected;
