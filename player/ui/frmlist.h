@@ -36,15 +36,18 @@ public:
 
     // Appends a text to one of the lists (a list holds at most 32,767 entries).
     void List_Add(QListWidget *list, const QString &text);
-    // Every entry of a list as one line of the file, which is replaced; failures are silent.
+    // Every entry of a list as one line of the file, which is replaced; failures are silent
+    // (the automatic lists are saved, and their failures told, on their own).
     void List_Save(QListWidget *list, const QString &fileName);
     // Appends the lines of a file to a list, taken whole; a file that cannot be read still
     // appends one empty entry. Failures are silent.
     void List_Load(QListWidget *list, const QString &fileName);
     // Saves both lists to the automatic files and closes the window.
     void endTheList();
-    // Saves both lists to the automatic files.
+    // Both automatic lists, when they were read; a failure is kept for the player to tell.
     void saveAutoLists();
+    // Why the automatic files could not be read or saved; empty when all went well.
+    const QString &autoListProblem() const { return m_autoListProblem; }
 
     // The player's pop-up menus, which this window holds.
     PlaylistMenus *menus() const { return m_menus; }
@@ -79,7 +82,6 @@ private:
     void build();
     void loadSequence();
     void unload();
-    void List_SaveTitles();
     QString autoFile(const char *name) const;
     void showPair(QPushButton *upper, QPushButton *lower);
     void hideSubButtons();
@@ -91,6 +93,8 @@ private:
     QImage m_background;
     bool m_skinned = false;
     bool m_unloaded = false;
+    bool m_autoListsReadable = true;   // "load1.lst" was read, or there was none
+    QString m_autoListProblem;
 };
 
 } // namespace mp3

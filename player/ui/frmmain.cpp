@@ -15,6 +15,7 @@
 #include "module1.h"
 #include "skinning.h"
 #include "ui/commondialog.h"
+#include "ui/dialogs.h"
 #include "widgets.h"
 
 #include <QApplication>
@@ -535,8 +536,10 @@ frmListEntry *frmMain::loadedListEntry() const
 
 void frmMain::saveLoadedPlaylist()
 {
-    if (m_list)
-        m_list->saveAutoLists();
+    if (!m_list)
+        return;
+    m_list->saveAutoLists();
+    tellAutoListProblem(m_list->autoListProblem());
 }
 
 void frmMain::endProgramNow()
@@ -590,8 +593,11 @@ void frmMain::closeEvent(QCloseEvent *e)
 
 frmList *frmMain::playlist()
 {
-    if (!m_list)
+    if (!m_list) {
         m_list = new frmList(*this);
+        // Told once the window is in place: the message box runs its own event loop.
+        tellAutoListProblem(m_list->autoListProblem());
+    }
     return m_list;
 }
 
@@ -607,8 +613,19 @@ Form1 *frmMain::loadedAddDirWindow() const
 
 void frmMain::endTheList()
 {
-    playlist()->endTheList();
+    frmList *list = playlist();
+    list->endTheList();
+    const QString problem = list->autoListProblem();
     m_list = nullptr;
+    tellAutoListProblem(problem);
+}
+
+void frmMain::tellAutoListProblem(const QString &text)
+{
+    if (text.isEmpty() || m_autoListProblemTold)
+        return;
+    m_autoListProblemTold = true;
+    kit::errorBox(this, text);
 }
 
 Form1 *frmMain::addDirWindow()

@@ -1,7 +1,9 @@
 #include "bitmapfile.h"
 
+#include "core/savefile.h"
+
+#include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace quillon {
 
@@ -12,17 +14,18 @@ QString bitmapName(const QString &path)
     return path + QStringLiteral(".bmp");
 }
 
-bool writeBitmap(const QImage &image, const QString &path)
+bool writeBitmap(const QImage &image, const QString &path, QString *error)
 {
-    if (image.isNull())
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
+    if (image.isNull() || !writer.write(image)) {
+        if (error)
+            *error = QStringLiteral("The picture cannot be put into a bitmap.");
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, "bmp");
-    if (!writer.write(image))
-        return false; // the temporary file is dropped; nothing appears under the name
-    return file.commit();
+    }
+    return kit::saveFile(path, bytes, error);
 }
 
 } // namespace quillon
