@@ -45,7 +45,7 @@ private Q_SLOTS:
             << "Iron";
         QTest::newRow("first of two keys") << true << QByteArray("[]\r\nload=L\r\nload=red\r\n")
                                            << "L";
-        QTest::newRow("binary garbage") << true << QByteArray("\0\xff[\x01]=\n\n=", 11) << Default;
+        QTest::newRow("binary garbage") << true << QByteArray("\0\xff[\x01]=\n\n=", 9) << Default;
     }
     void read()
     {

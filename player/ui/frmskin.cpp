@@ -140,7 +140,6 @@ bool frmSkin::eventFilter(QObject *watched, QEvent *e)
     const bool command = label == Label2 || label == Label5 || label == Label3 || label == Label4;
     if (!command)
         return QWidget::eventFilter(watched, e);
-    auto *me = static_cast<QMouseEvent *>(e);
     if (t == QEvent::MouseButtonPress) {
         if (label == Label2 || label == Label5)
             setBackColour(label, PressedGrey);
@@ -149,6 +148,7 @@ bool frmSkin::eventFilter(QObject *watched, QEvent *e)
     if (t == QEvent::MouseButtonRelease) {
         if (label == Label2 || label == Label5)
             setBackColour(label, DarkGrey);
+        auto *me = static_cast<QMouseEvent *>(e);
         if (me->button() != Qt::LeftButton || !label->rect().contains(me->position().toPoint()))
             return true;
         if (label == Label2 || label == Label5)
