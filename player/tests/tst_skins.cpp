@@ -9,6 +9,8 @@
 #include "ui/frmskin.h"
 
 #include <QAction>
+#include <QImageReader>
+#include <QSet>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -105,6 +107,26 @@ class TstSkins : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { kit::setProgramTitle(QStringLiteral("Mp3")); }
+
+    // The kit tree holds the fifteen pictures, as JPEG files of their windows' sizes, and no
+    // two skins look alike.
+    void builtPictures()
+    {
+        const QString dir = QStringLiteral(KIT_BUILD_KIT "/Mp3");
+        QSet<QRgb> centres;
+        for (const mp3::Skin &s : mp3::skinTable()) {
+            for (auto which : {mp3::BackgroundOf::Player, mp3::BackgroundOf::Equalizer,
+                               mp3::BackgroundOf::Playlist}) {
+                QImageReader r(dir + QLatin1Char('/') + mp3::skinPictureName(s, which));
+                QCOMPARE(r.format(), QByteArray("jpeg"));
+                const QImage img = r.read();
+                QCOMPARE(img.size(), mp3::skinPictureSize(which));
+                if (which == mp3::BackgroundOf::Player)
+                    centres.insert(img.pixel(img.width() / 2, img.height() / 2));
+            }
+        }
+        QCOMPARE(centres.size(), 5);
+    }
 
     void savedSkinAtLoad_data()
     {
