@@ -28,6 +28,9 @@ namespace quillon {
 class CanvasView;
 class ColourBox;
 class WorkArea;
+class frmAbout;
+class frmInsText;
+class frmPrint;
 
 // The main window of the tile paint program: two toolbars, the work area with the canvas
 // and its scroll bars, the progress bar, the status bar, the two colour boxes and the
@@ -62,6 +65,10 @@ public:
     void fileSave();
     void editPaste();
     void editUndo();
+    // The secondary windows, modal: printing, picture information, the about box.
+    void showPrintDialog();
+    void showPictureInformation();
+    void showAbout();
 
     CanvasTools &tools() { return m_tools; }
     kit::CommonDialog &commonDialog() { return *m_ctlCommDiag; }
@@ -113,9 +120,11 @@ private:
     void ctlToolsButtonClick(const QString &key);
     void ctlToolBarButtonClick(const QString &key);
     void popUp(const QString &menuName);
+    void connectDialogs();
 
     // ToolHost
     void showCanvasMenu() override;
+    void showTextDialog() override;
     void foreColourShown(uint32_t colour) override;
     void backColourShown(uint32_t colour) override;
     void setProgress(int percent) override;
@@ -143,6 +152,11 @@ private:
     QLabel *m_panelTool = nullptr;
     ColourBox *m_picForeCol = nullptr;
     ColourBox *m_picBackCol = nullptr;
+
+    // Loaded at their first showing; hidden by their buttons, unloaded by their close box.
+    std::unique_ptr<frmInsText> m_frmInsText;
+    std::unique_ptr<frmPrint> m_frmPrint;
+    std::unique_ptr<frmAbout> m_frmAbout;
 
     QHash<QString, QAction *> m_items;
     QHash<QString, QMenu *> m_menus;
