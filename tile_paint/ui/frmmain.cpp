@@ -88,6 +88,7 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
     connect(m_picBack, &WorkArea::mouseMove, this,
             [this](int, int, int, int) { setPanelText(1, QString()); });
     connectTools();
+    connectEffects();
     connectDialogs();
 
     // The design size, 9135 by 7845 twips, less the frame.

@@ -5,6 +5,7 @@
 #include "core/modmisc.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -27,6 +28,7 @@ namespace quillon {
 
 class CanvasView;
 class ColourBox;
+class frmRotate;
 class WorkArea;
 class frmAbout;
 class frmInsText;
@@ -69,6 +71,12 @@ public:
     void showPrintDialog();
     void showPictureInformation();
     void showAbout();
+    // The effects list's choice, and the effect commands.
+    void cboEffectsClick(int index);
+    void runWave();
+    // The rotation dialog, modal; made at its first opening and again after its close box.
+    void showRotateDialog();
+    frmRotate *rotateDialog() const;
 
     CanvasTools &tools() { return m_tools; }
     kit::CommonDialog &commonDialog() { return *m_ctlCommDiag; }
@@ -117,6 +125,7 @@ private:
     void picBackMouseDown(int button, int shift, int x, int y);
     void command1Click();
     void connectTools();
+    void connectEffects();
     void ctlToolsButtonClick(const QString &key);
     void ctlToolBarButtonClick(const QString &key);
     void popUp(const QString &menuName);
@@ -125,6 +134,7 @@ private:
     // ToolHost
     void showCanvasMenu() override;
     void showTextDialog() override;
+    void drawBurst(int x, int y) override;
     void foreColourShown(uint32_t colour) override;
     void backColourShown(uint32_t colour) override;
     void setProgress(int percent) override;
@@ -157,6 +167,7 @@ private:
     std::unique_ptr<frmInsText> m_frmInsText;
     std::unique_ptr<frmPrint> m_frmPrint;
     std::unique_ptr<frmAbout> m_frmAbout;
+    QPointer<frmRotate> m_frmRotate;
 
     QHash<QString, QAction *> m_items;
     QHash<QString, QMenu *> m_menus;
