@@ -421,6 +421,29 @@ private Q_SLOTS:
         QCOMPARE(inkOf(w.misc().picMain, 0).count, 0);
     }
 
+    void fewerThanTwoFontsIsReported_data()
+    {
+        QTest::addColumn<QStringList>("fonts");
+        QTest::newRow("one") << QStringList{family()};
+        QTest::newRow("none") << QStringList();
+    }
+    void fewerThanTwoFontsIsReported()
+    {
+        QFETCH(QStringList, fonts);
+        ModalAnswerer answers;
+        answers.pressButton(QMessageBox::Ok);
+        frmInsText form(*m_misc, nullptr, fonts);
+        QCOMPARE(answers.pending(), 0);
+        QCOMPARE(answers.log().titles, QStringList{QStringLiteral("Error")});
+        QVERIFY(answers.log().texts.first().startsWith(QStringLiteral("This system offers fewer than two fonts")));
+        // The window still works, with what there is.
+        QCOMPARE(form.cboFonts->count(), fonts.size());
+        QCOMPARE(form.cboFonts->currentText(), fonts.value(0));
+        form.show();
+        QTest::mouseClick(form.cmdDrawPrev, Qt::LeftButton);
+        QVERIFY(inkOf(form.previewBox(), 0).count > 0);
+    }
+
 private:
     std::unique_ptr<ModMisc> m_misc;
     std::unique_ptr<frmInsText> m_form;

@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,7 +72,7 @@ std::optional<int16_t> wholeInt16(const QString &text)
 
 } // namespace
 
-frmInsText::frmInsText(ModMisc &misc, QWidget *owner)
+frmInsText::frmInsText(ModMisc &misc, QWidget *owner, const QStringList &fonts)
     : FormDialog(owner, QStringLiteral("frmInsText"), QStringLiteral("Insert Text"), 7290, 4035), m(misc)
 {
     const int dial = kit::twipsToPixels(1455);
@@ -122,14 +121,13 @@ frmInsText::frmInsText(ModMisc &misc, QWidget *owner)
     connect(cmdDrawPic, &QPushButton::clicked, this, &frmInsText::drawInPic);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    formLoad();
+    formLoad(fonts);
 }
 
-void frmInsText::formLoad()
+void frmInsText::formLoad(const QStringList &families)
 {
     DialLocked = false;
     // The printer's fonts here are the system's.
-    const QStringList families = QFontDatabase::families();
     cboFonts->addItems(families);
     if (families.size() < 2)
         kit::errorBox(parentWidget(), QStringLiteral("This system offers fewer than two fonts (%1), so the "

@@ -3,6 +3,9 @@
 #include "core/modmisc.h"
 #include "formdialog.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 #include <optional>
 
 class QCheckBox;
@@ -22,7 +25,8 @@ class frmInsText : public FormDialog
 {
     Q_OBJECT
 public:
-    frmInsText(ModMisc &misc, QWidget *owner);
+    // `fonts` are the families to offer, the system's by default.
+    frmInsText(ModMisc &misc, QWidget *owner, const QStringList &fonts = QFontDatabase::families());
 
     QLabel *lblAngle = nullptr;
     CanvasView *picAngle = nullptr;
@@ -66,7 +70,7 @@ public:
     std::optional<Settings> readSettings();
 
 private:
-    void formLoad();
+    void formLoad(const QStringList &families);
     void dialMove(int x, int y);
     void dialPress(int x, int y);
     void drawPreview();
