@@ -6,7 +6,7 @@
 #include "picprint.h"
 #include "ui/dialogs.h"
 
-#include <QEvent>
+#include <QMouseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,7 +103,8 @@ void frmPrint::formLoad()
 bool frmPrint::eventFilter(QObject *watched, QEvent *event)
 {
     // The label follows the slider only when it is clicked, not when a key moves it.
-    if (watched == ctlNumCopies && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == ctlNumCopies && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         const bool handled = QDialog::eventFilter(watched, event);
         numCopiesClick();
         return handled;
