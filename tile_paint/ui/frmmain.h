@@ -62,6 +62,9 @@ public:
     void fileSave();
     void editPaste();
     void editUndo();
+    // A filter of the list's index 1 to 18, with the undo copy taken first; other indexes
+    // do nothing.
+    void runFilter(int listIndex);
 
     CanvasTools &tools() { return m_tools; }
     kit::CommonDialog &commonDialog() { return *m_ctlCommDiag; }
@@ -110,6 +113,8 @@ private:
     void picBackMouseDown(int button, int shift, int x, int y);
     void command1Click();
     void connectTools();
+    void connectFilters();
+    void cboFiltersClick(int index);
     void ctlToolsButtonClick(const QString &key);
     void ctlToolBarButtonClick(const QString &key);
     void popUp(const QString &menuName);
