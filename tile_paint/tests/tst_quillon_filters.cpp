@@ -433,13 +433,14 @@ private Q_SLOTS:
         const QImage out = filtered(CrazyLines, lit);
         // (0,1): (0,2) = 4194304 and three outside: round(4194301 / 8) = 524288 = (0, 0, 8),
         // (0,2): the new (0,1) and five outside: round(524283 / 8) = 65535 -> (255, 255, 0),
-        // (1,1): the new column 0: round((524288 + 65535) / 8) = 73728 = (0, 32, 1); the old
-        // one would give (0, 0, 9).
+        // (1,0): the new (0,1) and three outside: 65536; (1,1): the new column 0 and (1,0):
+        // round((524288 + 65535 + 65536) / 8) = 81920 = (0, 64, 1); the old column would
+        // give (0, 0, 9).
         QCOMPARE(::at(out, 0, 1).r, 0);
         QCOMPARE(::at(out, 0, 1).b, 8);
         QCOMPARE(::at(out, 0, 2).b, 0);
         QCOMPARE(::at(out, 0, 2).g, 255);
-        QCOMPARE(::at(out, 1, 1).g, 32);
+        QCOMPARE(::at(out, 1, 1).g, 64);
         QCOMPARE(::at(out, 1, 1).b, 1);
     }
 
