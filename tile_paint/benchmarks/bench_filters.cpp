@@ -90,8 +90,11 @@ double convertMs(const QString &in, const QString &out, const QStringList &op)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    // Filter names on the command line run only those; --no-magick leaves out the comparison.
+    QStringList only = app.arguments().mid(1);
+    const bool noMagick = only.removeAll(QStringLiteral("--no-magick")) > 0;
     const QImage source = picture();
-    const bool withMagick = QFile::exists(Convert);
+    const bool withMagick = !noMagick && QFile::exists(Convert);
     QTemporaryDir dir;
     const QString in = dir.filePath(QStringLiteral("in.ppm")), out = dir.filePath(QStringLiteral("out.ppm"));
     double plain = 0;
@@ -100,7 +103,7 @@ int main(int argc, char **argv)
         plain = convertMs(in, out, {});
         std::printf("ImageMagick plain read and write: %.0f ms (taken off below)\n", plain);
     } else {
-        std::printf("%s not found: no comparison\n", qPrintable(Convert));
+        std::printf("%s\n", noMagick ? "no comparison asked" : "/usr/bin/convert not found: no comparison");
     }
 
     std::printf("%-16s %10s %7s %-32s %10s %7s\n", "filter", "ms", "bar", "ImageMagick", "ms", "ratio");
@@ -108,6 +111,8 @@ int main(int argc, char **argv)
     PixelArray pd;
     for (int i = 1; i <= FilterCount; ++i) {
         const QString name = QString::fromLatin1(filterTable()[i - 1].listEntry);
+        if (!only.isEmpty() && !only.contains(name))
+            continue;
         std::vector<double> t;
         int bar = 0;
         for (int run = 0; run < Runs; ++run) {

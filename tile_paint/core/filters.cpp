@@ -78,15 +78,22 @@ template <typename Body> void columns(const Pass &p, int first, int last, int st
 // column-by-column pass does; only a neighbour down and to the left would differ.
 constexpr int Strip = 64;
 
-template <typename F> void pointPass(Pass &p, F f)
+// Point filters, handed a row's part of a strip at a time.
+template <typename F> void segmentPass(Pass &p, F f)
 {
     columns(p, 0, p.w - 1, Strip, [&](int x0, int x1) {
         x1 = std::min(x1, p.xe - 1);
-        for (int y = 0; y < p.ye; ++y) {
-            QRgb *px = p.row(y);
-            for (int x = x0; x <= x1; ++x)
-                px[x] = f(px[x]);
-        }
+        if (x1 >= x0)
+            for (int y = 0; y < p.ye; ++y)
+                f(p.row(y) + x0, x1 - x0 + 1);
+    });
+}
+
+template <typename F> void pointPass(Pass &p, F f)
+{
+    segmentPass(p, [&](QRgb *px, int n) {
+        for (int i = 0; i < n; ++i)
+            px[i] = f(px[i]);
     });
 }
 
@@ -221,15 +228,21 @@ void dark(Pass &p)
 
 void heat(Pass &p)
 {
-    // round(v^2 / d * 128): the product by 128 is exact, so this is round(128 v^2 / d).
-    auto part = [](int v, int d) { return divRound(128 * v * v, d); };
+    // round(v^2 / d * 128): the product by 128 is exact, so this is 128 v^2 / d rounded
+    // once; a double division is quicker than an integer one and gives the same integer.
+    auto part = [](int v, int d) { return roundUp0(double(128 * v * v) / double(d)); };
     auto lowered = [](int v) { return v > 32767 ? (v - 1) % 32767 + 1 : v; };
-    pointPass(p, [&](QRgb c) {
-        const int r = red(c), g = green(c), b = blue(c);
-        const int r1 = part(r, b + g + 10);
-        const int b1 = part(b, g + r1 + 10);
-        const int g1 = part(g, b1 + r1 + 10);
-        return compose(lowered(r1), lowered(g1), lowered(b1));
+    // Each step over the whole segment, so the divisions of neighbouring pixels overlap.
+    segmentPass(p, [&](QRgb *px, int n) {
+        int r1[Strip], b1[Strip], g1[Strip];
+        for (int i = 0; i < n; ++i)
+            r1[i] = part(red(px[i]), blue(px[i]) + green(px[i]) + 10);
+        for (int i = 0; i < n; ++i)
+            b1[i] = part(blue(px[i]), green(px[i]) + r1[i] + 10);
+        for (int i = 0; i < n; ++i)
+            g1[i] = part(green(px[i]), b1[i] + r1[i] + 10);
+        for (int i = 0; i < n; ++i)
+            px[i] = compose(lowered(r1[i]), lowered(g1[i]), lowered(b1[i]));
     });
 }
 
