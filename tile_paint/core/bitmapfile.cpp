@@ -12,17 +12,24 @@ QString bitmapName(const QString &path)
     return path + QStringLiteral(".bmp");
 }
 
-bool writeBitmap(const QImage &image, const QString &path)
+bool writeBitmap(const QImage &image, const QString &path, QString *error)
 {
-    if (image.isNull())
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
         return false;
+    };
+    if (image.isNull())
+        return fail(QStringLiteral("The picture has no pixels: one of its sides is 0."));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return fail(file.errorString());
     QImageWriter writer(&file, "bmp");
     if (!writer.write(image))
-        return false; // the temporary file is dropped; nothing appears under the name
-    return file.commit();
+        return fail(writer.errorString()); // the temporary file is dropped; nothing appears under the name
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
 }
 
 } // namespace quillon

@@ -27,6 +27,7 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
     setMouseTracking(true);
     m_ctlCommDiag = new kit::CommonDialog(this);
     m_ctlCommDiag->setObjectName(QStringLiteral("ctlCommDiag"));
+    m_ctlCommDiag->AcceptMissingFile = true; // Open says "File doesn't exist." itself
 
     buildToolbars();
 

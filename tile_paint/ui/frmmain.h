@@ -29,6 +29,9 @@ class CanvasView;
 class ColourBox;
 class WorkArea;
 
+// The message for a picture that could not be read, naming the file and the reason.
+QString cannotOpenMessage(const QString &path, const QString &reason);
+
 // The main window of the tile paint program: two toolbars, the work area with the canvas
 // and its scroll bars, the progress bar, the status bar, the two colour boxes and the
 // pop-up menus. Owns the program-wide state (misc()).

@@ -33,6 +33,11 @@ void frmMain::ctlToolBarButtonClick(const QString &key)
         editUndo();
 }
 
+QString cannotOpenMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("The picture \"%1\" could not be opened.\n%2").arg(path, reason);
+}
+
 void frmMain::fileNew()
 {
     PictureBox &pic = m_misc.picMain;
@@ -63,11 +68,17 @@ void frmMain::fileOpen()
                     QStringLiteral("Error"));
         return;
     }
+    // Decoded whole before anything changes; a file that cannot be read changes nothing.
+    QString why;
+    const auto picture = loadPicture(path, &why);
+    if (!picture) {
+        kit::msgBox(this, cannotOpenMessage(path, why), QMessageBox::Ok, kit::MsgIcon::Critical,
+                    QStringLiteral("Error"));
+        return;
+    }
     m_misc.IsBitmap = startsAsBitmap(path);
     m_misc.CurFile = path;
-    // Decoded whole before the canvas changes; a file that cannot be read leaves it as it is.
-    if (auto picture = loadPicture(path))
-        m_misc.picMain.setPicture(*picture);
+    m_misc.picMain.setPicture(*picture);
     ResetScrollBars();
     m_misc.SaveUndo();
 }
@@ -84,7 +95,10 @@ void frmMain::fileSave()
                     QStringLiteral("Error"));
         return;
     }
-    writeBitmap(m_misc.pictureWithoutFrame(), path); // a place that cannot be written saves nothing, silently
+    QString why;
+    if (!writeBitmap(m_misc.pictureWithoutFrame(), path, &why))
+        kit::msgBox(this, QStringLiteral("The picture could not be saved as \"%1\".\n%2").arg(path, why),
+                    QMessageBox::Ok, kit::MsgIcon::Critical, QStringLiteral("Error"));
 }
 
 void frmMain::editPaste()
