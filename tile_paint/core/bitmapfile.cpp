@@ -1,7 +1,9 @@
 #include "bitmapfile.h"
 
+#include "core/savefile.h"
+
+#include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace quillon {
 
@@ -14,22 +16,16 @@ QString bitmapName(const QString &path)
 
 bool writeBitmap(const QImage &image, const QString &path, QString *error)
 {
-    auto fail = [error](const QString &why) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
+    if (image.isNull() || !writer.write(image)) {
         if (error)
-            *error = why;
+            *error = QStringLiteral("The picture cannot be put into a bitmap.");
         return false;
-    };
-    if (image.isNull())
-        return fail(QStringLiteral("The picture has no pixels: one of its sides is 0."));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    QImageWriter writer(&file, "bmp");
-    if (!writer.write(image))
-        return fail(writer.errorString()); // the temporary file is dropped; nothing appears under the name
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    }
+    return kit::saveFile(path, bytes, error);
 }
 
 } // namespace quillon

@@ -88,6 +88,7 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
             [this](int, int, int, int) { setPanelText(1, QString()); });
     connectTools();
     connectFilters();
+    connectEffects();
 
     // The design size, 9135 by 7845 twips, less the frame.
     resize(kit::twipsToPixels(9135) - 8, kit::twipsToPixels(7845) - 30);

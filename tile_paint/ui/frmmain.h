@@ -5,6 +5,7 @@
 #include "core/modmisc.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -27,6 +28,7 @@ namespace quillon {
 
 class CanvasView;
 class ColourBox;
+class frmRotate;
 class WorkArea;
 
 // The message for a picture that could not be read, naming the file and the reason.
@@ -68,6 +70,12 @@ public:
     // A filter of the list's index 1 to 18, with the undo copy taken first; other indexes
     // do nothing.
     void runFilter(int listIndex);
+    // The effects list's choice, and the effect commands.
+    void cboEffectsClick(int index);
+    void runWave();
+    // The rotation dialog, modal; made at its first opening and again after its close box.
+    void showRotateDialog();
+    frmRotate *rotateDialog() const;
 
     CanvasTools &tools() { return m_tools; }
     kit::CommonDialog &commonDialog() { return *m_ctlCommDiag; }
@@ -118,12 +126,14 @@ private:
     void connectTools();
     void connectFilters();
     void cboFiltersClick(int index);
+    void connectEffects();
     void ctlToolsButtonClick(const QString &key);
     void ctlToolBarButtonClick(const QString &key);
     void popUp(const QString &menuName);
 
     // ToolHost
     void showCanvasMenu() override;
+    void drawBurst(int x, int y) override;
     void foreColourShown(uint32_t colour) override;
     void backColourShown(uint32_t colour) override;
     void setProgress(int percent) override;
@@ -151,6 +161,8 @@ private:
     QLabel *m_panelTool = nullptr;
     ColourBox *m_picForeCol = nullptr;
     ColourBox *m_picBackCol = nullptr;
+
+    QPointer<frmRotate> m_frmRotate;
 
     QHash<QString, QAction *> m_items;
     QHash<QString, QMenu *> m_menus;

@@ -40,12 +40,7 @@ QString cannotOpenMessage(const QString &path, const QString &reason)
 
 void frmMain::fileNew()
 {
-    PictureBox &pic = m_misc.picMain;
-    m_misc.picNew.setHeight(pic.height());
-    m_misc.picNew.setWidth(pic.width());
-    // Covers the whole canvas, so a shown selection frame goes with the old picture.
-    pic.paintPicture(m_misc.picNew.image(), 0, 0);
-    m_misc.IsBitmap = false;
+    m_misc.clearCanvas();
 }
 
 // A cancel ends the command whether the dialog reports it or keeps its old name.
@@ -97,8 +92,7 @@ void frmMain::fileSave()
     }
     QString why;
     if (!writeBitmap(m_misc.pictureWithoutFrame(), path, &why))
-        kit::msgBox(this, QStringLiteral("The picture could not be saved as \"%1\".\n%2").arg(path, why),
-                    QMessageBox::Ok, kit::MsgIcon::Critical, QStringLiteral("Error"));
+        kit::errorBox(this, QStringLiteral("The picture could not be saved as \"%1\": %2").arg(path, why));
 }
 
 void frmMain::editPaste()
