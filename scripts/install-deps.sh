@@ -12,6 +12,7 @@ packages=(
   pulseaudio pulseaudio-utils
   fonts-dejavu-core
   unrtf
+  poppler-utils
 )
 
 missing=()

@@ -1,6 +1,9 @@
 #include "frmmain.h"
 
 #include "canvasview.h"
+#include "frmabout.h"
+#include "frminstext.h"
+#include "frmprint.h"
 #include "core/runtime.h"
 #include "core/cursorfiles.h"
 #include "core/filters.h"
@@ -89,6 +92,7 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
     connectTools();
     connectFilters();
     connectEffects();
+    connectDialogs();
 
     // The design size, 9135 by 7845 twips, less the frame.
     resize(kit::twipsToPixels(9135) - 8, kit::twipsToPixels(7845) - 30);

@@ -30,6 +30,9 @@ class CanvasView;
 class ColourBox;
 class frmRotate;
 class WorkArea;
+class frmAbout;
+class frmInsText;
+class frmPrint;
 
 // The message for a picture that could not be read, naming the file and the reason.
 QString cannotOpenMessage(const QString &path, const QString &reason);
@@ -70,6 +73,10 @@ public:
     // A filter of the list's index 1 to 18, with the undo copy taken first; other indexes
     // do nothing.
     void runFilter(int listIndex);
+    // The secondary windows, modal: printing, picture information, the about box.
+    void showPrintDialog();
+    void showPictureInformation();
+    void showAbout();
     // The effects list's choice, and the effect commands.
     void cboEffectsClick(int index);
     void runWave();
@@ -130,9 +137,11 @@ private:
     void ctlToolsButtonClick(const QString &key);
     void ctlToolBarButtonClick(const QString &key);
     void popUp(const QString &menuName);
+    void connectDialogs();
 
     // ToolHost
     void showCanvasMenu() override;
+    void showTextDialog() override;
     void drawBurst(int x, int y) override;
     void foreColourShown(uint32_t colour) override;
     void backColourShown(uint32_t colour) override;
@@ -162,6 +171,10 @@ private:
     ColourBox *m_picForeCol = nullptr;
     ColourBox *m_picBackCol = nullptr;
 
+    // Loaded at their first showing; hidden by their buttons, unloaded by their close box.
+    std::unique_ptr<frmInsText> m_frmInsText;
+    std::unique_ptr<frmPrint> m_frmPrint;
+    std::unique_ptr<frmAbout> m_frmAbout;
     QPointer<frmRotate> m_frmRotate;
 
     QHash<QString, QAction *> m_items;

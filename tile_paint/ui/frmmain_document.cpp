@@ -31,6 +31,8 @@ void frmMain::ctlToolBarButtonClick(const QString &key)
         popUp(QStringLiteral("mnuProps"));
     else if (key == u"cmUndo")
         editUndo();
+    else if (key == u"cmPrint")
+        showPrintDialog();
 }
 
 QString cannotOpenMessage(const QString &path, const QString &reason)
