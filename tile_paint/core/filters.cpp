@@ -276,7 +276,16 @@ void strange(Pass &p)
 
 void aqua(Pass &p)
 {
-    auto sq = [](int v) { return divRound(v * v, 125); };
+    // round(v^2 / 125) for every difference the formulas can give: G - B and R' - B lie in
+    // -255..520, R' - G' in -2163..520.
+    constexpr int Low = -2200, High = 600;
+    static const auto table = [] {
+        std::array<int32_t, High - Low + 1> t{};
+        for (int v = Low; v <= High; ++v)
+            t[size_t(v - Low)] = divRound(v * v, 125);
+        return t;
+    }();
+    auto sq = [t = table.data()](int v) { return t[v - Low]; };
     pointPass(p, [&](QRgb c) {
         const int r1 = sq(green(c) - blue(c));
         const int g1 = sq(r1 - blue(c));
