@@ -102,7 +102,7 @@ void frmMain::saveMap()
                     kit::MsgIcon::None, QStringLiteral("Error"));
         return;
     }
-    if (txtMapName->text().trimmed().isEmpty()) {
+    if (kit::isBlankOnly(txtMapName->text())) {
         kit::msgBox(this, QStringLiteral("Please entitle your map."), QMessageBox::Ok, kit::MsgIcon::None,
                     QStringLiteral("Error Saving"));
         txtMapName->setFocus();
@@ -120,7 +120,7 @@ void frmMain::saveMap()
     const QString offered = current == QStringLiteral("Unsaved Map") ? QString() : current;
     const QString name = kit::inputBox(this, QStringLiteral("Please enter a filename for the map: (ie. 'Map1.map')"),
                                        QStringLiteral("Save Map"), offered);
-    if (name.trimmed().isEmpty())
+    if (kit::isBlankOnly(name))
         return;
     const QString badName = whyNotMapFileName(name);
     if (!badName.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "frmmain.h"
 #include "mapcanvas.h"
 
+#include "core/runtime.h"
 #include "ui/dialogs.h"
 
 #include <QFormLayout>
@@ -84,8 +85,7 @@ frmWarp::frmWarp(frmMain *owner)
 
 void frmWarp::ok()
 {
-    if (txtMap->text().trimmed().isEmpty() || txtDX->text().trimmed().isEmpty()
-        || txtDY->text().trimmed().isEmpty()) {
+    if (kit::isBlankOnly(txtMap->text()) || kit::isBlankOnly(txtDX->text()) || kit::isBlankOnly(txtDY->text())) {
         kit::msgBox(this, QStringLiteral("Please enter all the need info to make the warp."),
                     QMessageBox::Ok, kit::MsgIcon::None, QStringLiteral("Error"));
         return;

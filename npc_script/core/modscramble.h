@@ -3,12 +3,12 @@
 #include <QString>
 
 // The per-character shift of NPC script files. Codes are those of the Windows-1252 code
-// page. The offset moves printable ASCII, tab, CR and LF onto codes 138 to 255 that the
-// code page assigns, so the shifted text holds no character a rich-text document treats
-// specially (no backslash, braces or control characters).
+// page, the five it leaves unassigned included. A small offset leaves every character
+// savable but the top ShiftOffset codes; the shifted text may then hold backslashes, braces
+// and control characters, which the rich-text writer escapes.
 namespace npc::modScramble {
 
-inline constexpr int ShiftOffset = 129;
+inline constexpr int ShiftOffset = 1;
 
 struct ShiftError
 {

@@ -1,6 +1,7 @@
 #include "scriptfile.h"
 
 #include "core/modscramble.h"
+#include "core/filerights.h"
 #include "core/rtfreader.h"
 
 #include <QFile>
@@ -19,6 +20,17 @@ QString shown(const QString &path)
 QString scriptPath(const kit::KitPaths &paths, const QString &typedName)
 {
     return paths.dataDir(QStringLiteral("NPCs")) + typedName;
+}
+
+QString whyNotScriptFileName(const QString &typedName)
+{
+    if (typedName.contains(u'/'))
+        return QStringLiteral("A script file name cannot hold \"/\": scripts are kept in the NPCs folder.");
+    if (typedName == QStringLiteral(".") || typedName == QStringLiteral(".."))
+        return QStringLiteral("\"%1\" is not a file name.").arg(typedName);
+    if (typedName.contains(QChar(0)))
+        return QStringLiteral("A script file name cannot hold control characters.");
+    return {};
 }
 
 ScriptLoad loadScriptFile(const QString &path)
@@ -85,13 +97,14 @@ ScriptSave saveScriptFile(const QString &path, const QString &script,
         result.error = QStringLiteral("%1 is not a file; the script was not saved.").arg(shown(path));
         return result;
     }
-    // A save file replaces the old one by renaming, which a read-only file must not allow;
-    // a file without its owner's write right is read-only even to those who could write it.
-    if (info.exists() && (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))) {
+    if (kit::isReadOnlyFile(path)) {
         result.error = QStringLiteral("The script %1 is read-only; it was not replaced.").arg(shown(path));
         return result;
     }
-    const QByteArray document = kit::writeRtf(shifted, options);
+    // The shifted text may hold CR and LF of its own: they are text, not paragraph marks.
+    kit::RtfWriteOptions plain = options;
+    plain.lineBreaksAsParagraphs = false;
+    const QByteArray document = kit::writeRtf(shifted, plain);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         result.error = QStringLiteral("The script %1 cannot be written: %2").arg(shown(path), file.errorString());

@@ -119,4 +119,13 @@ std::optional<int> toInt16(const QString &text)
     return int(r);
 }
 
+bool isBlankOnly(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c != u' ')
+            return false;
+    }
+    return true;
+}
+
 } // namespace kit

@@ -37,4 +37,8 @@ bool isNumeric(const QString &text);
 // A whole number in 16-bit signed range, or nothing.
 std::optional<int> toInt16(const QString &text);
 
+// True when the text is empty once blanks are trimmed from both ends, as the runtime's Trim()
+// does. Only blanks count: a tab or another kind of space is part of an answer.
+bool isBlankOnly(const QString &text);
+
 } // namespace kit
