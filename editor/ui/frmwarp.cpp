@@ -52,7 +52,6 @@ frmWarp::frmWarp(frmMain *owner)
 
     Command2 = new QPushButton(QStringLiteral("Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setAutoDefault(false);
     Command1 = new QPushButton(QStringLiteral("Ok"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
@@ -66,6 +65,7 @@ frmWarp::frmWarp(frmMain *owner)
     v->addWidget(rule());
     v->addLayout(dest);
     v->addLayout(buttons);
+    kit::useDesktopEnterKey(this);
     setFixedSize(sizeHint().expandedTo(QSize(300, 0)));
 
     // The warp's own cell is the one the red box marks.
