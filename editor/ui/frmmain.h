@@ -202,6 +202,7 @@ private:
 
     kit::KitPaths m_paths;
     QWidget *m_canvasHolder = nullptr;
+    QWidget *m_background = nullptr;   // the window's inside, under the scroll area
     QWidget *m_rightClick = nullptr;
     QWidget *m_commands = nullptr;
 };
