@@ -18,6 +18,8 @@
 #include <QScreen>
 #include <QTabWidget>
 
+#include <algorithm>
+
 
 namespace npc {
 
@@ -48,10 +50,15 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, QRect geom
     return l;
 }
 
+// A list as high as the whole rows nearest to the height it is given: no row is cut.
 QListWidget *list(QWidget *parent, const char *name, const QStringList &items, QRect geometry)
 {
     auto *l = named(new QListWidget(parent), name);
     l->addItems(items);
+    const int row = std::max(1, l->sizeHintForRow(0));
+    const int frame = 2 * l->frameWidth();
+    const int rows = std::max(1, (geometry.height() - frame + row / 2) / row);
+    geometry.setHeight(rows * row + frame);
     l->setGeometry(geometry);
     return l;
 }
