@@ -25,6 +25,8 @@ QString ScrambleScript(const QString &text, ShiftError *error = nullptr);
 // The text with every character's code lowered by the offset; a null text (and *error
 // filled) when a character has no code or its code is below the offset.
 QString UnscrambleScript(const QString &text, ShiftError *error = nullptr);
+// The same, reusing the text's memory; on failure the text is left as it was.
+QString UnscrambleScript(QString &&text, ShiftError *error = nullptr);
 
 // A report of a failed shift that names the character and where it stands in text.
 QString describeShiftError(const ShiftError &error, const QString &text);

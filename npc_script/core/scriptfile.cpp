@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace npc {
 
 namespace {
@@ -56,12 +58,16 @@ ScriptLoad loadScriptFile(const QString &path)
         result.error = QStringLiteral("The script %1 cannot be read: %2").arg(shown(path), file.errorString());
         return result;
     }
-    const QByteArray bytes = file.read(MaxScriptFileSize + 1);
+    // Sized by the file, so a script asks for no more memory than it needs; a file that has
+    // grown since is read on, up to one byte past the limit.
+    QByteArray bytes = file.read(std::min<qint64>(info.size(), MaxScriptFileSize) + 1);
+    if (bytes.size() > info.size() && bytes.size() <= MaxScriptFileSize)
+        bytes += file.read(MaxScriptFileSize + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError || bytes.size() > MaxScriptFileSize) {
         result.error = QStringLiteral("The script %1 cannot be read: %2").arg(shown(path), file.errorString());
         return result;
     }
-    const kit::RtfReadResult doc = kit::readRtf(bytes);
+    kit::RtfReadResult doc = kit::readRtf(bytes);
     if (!doc.ok) {
         result.error = QStringLiteral("%1 is not a script file: %2 (line %3).")
                            .arg(shown(path), doc.error)
@@ -69,7 +75,8 @@ ScriptLoad loadScriptFile(const QString &path)
         return result;
     }
     modScramble::ShiftError shiftError;
-    QString script = modScramble::UnscrambleScript(doc.text, &shiftError);
+    // The decoded text's memory becomes the script's; a refusal leaves it for the report.
+    QString script = modScramble::UnscrambleScript(std::move(doc.text), &shiftError);
     if (script.isNull() && !doc.text.isEmpty()) {
         result.error = QStringLiteral("%1 is not a script file: %2")
                            .arg(shown(path), modScramble::describeShiftError(shiftError, doc.text));

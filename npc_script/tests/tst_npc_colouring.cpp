@@ -78,6 +78,10 @@ private Q_SLOTS:
         // Setting a text drops the colours of the one before.
         win.box()->setScriptText(QStringLiteral("abcdef"));
         QCOMPARE(colourCodes(win.box()), QStringLiteral("kkkkkk"));
+        // CR LF, LF and a CR alone each start one new line.
+        win.box()->setScriptText(QStringLiteral("a\rb\nc\r\nd\r\r\n"));
+        QCOMPARE(win.box()->blockCount(), 6);
+        QCOMPARE(win.box()->scriptText(), QStringLiteral("a\r\nb\r\nc\r\nd\r\n\r\n"));
     }
 
     void pastingColours()

@@ -34,11 +34,9 @@ QString ScriptBox::scriptText() const
 
 void ScriptBox::setScriptText(const QString &text)
 {
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    plain.replace(u'\r', u'\n');
+    // The box's own text insertion takes CR LF, LF and a CR alone each as one line break.
     m_busy = true;
-    setPlainText(plain);
+    setPlainText(text);
     m_busy = false;
     colourKeywords();
     // A new text starts a new history: undo must not bring back colours of another text.
