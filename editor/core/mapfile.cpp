@@ -116,41 +116,40 @@ QString findImage(const QString &imagesDir, const QString &name)
 
 std::optional<NpcLine> parseNpcLine(const QString &line, QString *what)
 {
-    kit::TextDataReader r(QStringList{line});
     NpcLine npc;
     const char *names[] = {"name", "script file name", "picture file name", "X", "Y", "Height", "Width"};
-    QString fields[7];
+    QStringView fields[7];
+    qsizetype col = 0;
     for (int i = 0; i < 7; ++i) {
-        const auto f = r.readField();
-        if (!f) {
+        if (col < 0) {
             *what = QStringLiteral("the NPC line ends before its %1").arg(QLatin1String(names[i]));
             return std::nullopt;
         }
-        fields[i] = *f;
+        fields[i] = kit::TextDataReader::fieldAt(line, col);
     }
-    npc.name = fields[0];
-    npc.script = fields[1];
-    npc.picture = fields[2];
+    npc.name = fields[0].toString();
+    npc.script = fields[1].toString();
+    npc.picture = fields[2].toString();
     if (!isBareFileName(npc.picture)) {
         *what = QStringLiteral("the NPC picture \"%1\" is not a file name in the images folder").arg(clip(npc.picture));
         return std::nullopt;
     }
     double *numbers[] = {&npc.x, &npc.y, &npc.height, &npc.width};
     for (int i = 0; i < 4; ++i) {
-        const QString &f = fields[3 + i];
-        const QString name = QLatin1String(names[3 + i]);
+        const QStringView f = fields[3 + i];
+        const QLatin1String name(names[3 + i]);
         if (!kit::isNumeric(f)) {
-            *what = QStringLiteral("the NPC's %1 \"%2\" is not a number").arg(name, clip(f));
+            *what = QStringLiteral("the NPC's %1 \"%2\" is not a number").arg(name, clip(f.toString()));
             return std::nullopt;
         }
         const double v = kit::val(f);
         *numbers[i] = v;
         if (i < 2 && std::fabs(v * 32) > PixelLimit) {
-            *what = QStringLiteral("the NPC's %1 %2 lies too far off the map").arg(name, clip(f));
+            *what = QStringLiteral("the NPC's %1 %2 lies too far off the map").arg(name, clip(f.toString()));
             return std::nullopt;
         }
         if (i >= 2 && (v < 0 || v > PixelLimit)) {
-            *what = QStringLiteral("the NPC's %1 %2 is not a size from 0 to 32767 pixels").arg(name, clip(f));
+            *what = QStringLiteral("the NPC's %1 %2 is not a size from 0 to 32767 pixels").arg(name, clip(f.toString()));
             return std::nullopt;
         }
     }
@@ -285,12 +284,17 @@ MapResult<LoadedMap> loadMapFile(const QString &mapsDir, const QString &imagesDi
     if (!result.ok())
         return result;
 
-    // Every picture is loaded before the editor changes; each file is read once.
+    // Every picture is loaded before the editor changes; each name is looked up, and each
+    // file read, once.
     QHash<QString, QImage> cache;
+    QHash<QString, QString> paths;
     LoadedMap &map = *result.value;
     for (LoadedNpc &npc : map.npcs) {
         const int line = npc.lineNumber;
-        npc.picturePath = findImage(imagesDir, npc.line.picture);
+        auto known = paths.constFind(npc.line.picture);
+        if (known == paths.constEnd())
+            known = paths.insert(npc.line.picture, findImage(imagesDir, npc.line.picture));
+        npc.picturePath = *known;
         if (npc.picturePath.isEmpty()) {
             result.value.reset();
             result.error = MapError{fileName, line,

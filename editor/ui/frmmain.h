@@ -130,6 +130,8 @@ public:
     void DisplayMapLine(int16_t TLine);
     void ClearWarps();
     bool LoadNPC3(const QString &str);
+    // Shows NPC number `index` (1-based, as in lstNPCs) on the canvas.
+    void placeNpc(int index, const NpcLine &npc, const QImage &image);
     void saveMap();
     void newMap();
     void loadMap();
@@ -168,8 +170,6 @@ private:
     void startUp();
     void connectMapCommands();
     void testWalkKey(int key);
-    QHash<QString, QImage> m_loadingPictures;   // pictures read by the load now running
-    bool m_drawingMap = false;
 
     // Canvas events.
     void canvasMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPointF &pos);

@@ -35,7 +35,7 @@ bool isHexDigit(QChar c)
 }
 
 // Length of the number at the start of s (after blanks), 0 when there is none.
-qsizetype numberPrefix(const QString &s, qsizetype start, bool allowBlanksInside)
+qsizetype numberPrefix(QStringView s, qsizetype start, bool allowBlanksInside)
 {
     qsizetype i = start;
     auto skipBlanks = [&] {
@@ -74,7 +74,7 @@ qsizetype numberPrefix(const QString &s, qsizetype start, bool allowBlanksInside
 
 } // namespace
 
-double val(const QString &text)
+double val(QStringView text)
 {
     qsizetype start = 0;
     while (start < text.size() && (text[start] == u' ' || text[start] == u'\t'))
@@ -91,24 +91,30 @@ double val(const QString &text)
     const qsizetype n = numberPrefix(text, start, true);
     if (n == 0)
         return 0.0;
-    QString digits = text.mid(start, n);
-    digits.remove(u' ');
-    digits.remove(u'\t');
+    const QStringView number = text.sliced(start, n);
     bool ok = false;
-    const double v = digits.toDouble(&ok);
+    double v = 0;
+    if (number.contains(u' ') || number.contains(u'\t')) {
+        QString digits = number.toString();
+        digits.remove(u' ');
+        digits.remove(u'\t');
+        v = digits.toDouble(&ok);
+    } else {
+        v = number.toDouble(&ok);
+    }
     return ok ? v : 0.0;
 }
 
-bool isNumeric(const QString &text)
+bool isNumeric(QStringView text)
 {
-    const QString t = text.trimmed();
+    const QStringView t = text.trimmed();
     if (t.isEmpty())
         return false;
     const qsizetype n = numberPrefix(t, 0, false);
     return n == t.size();
 }
 
-std::optional<int> toInt16(const QString &text)
+std::optional<int> toInt16(QStringView text)
 {
     if (!isNumeric(text))
         return std::nullopt;
