@@ -31,33 +31,35 @@ bool shiftInPlace(QString &text, int by, ShiftError *error)
 {
     static const ShiftTable up(ShiftOffset), down(-ShiftOffset);
     const ShiftTable &table = by > 0 ? up : down;
-    const auto shifted = [by](char16_t c) -> int {
-        const auto code = kit::cp1252::fromUnicode(c);
-        return code ? *code + by : -1;
-    };
-    // Everything is checked before anything is changed.
-    const auto *src = reinterpret_cast<const char16_t *>(text.utf16());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = src[i];
-        if (c < 256 && table.to[c] != NoShift)
-            continue;
-        const int s = shifted(c);
-        if (s < 0 || s > 255) {
-            if (error) {
-                error->reason = kit::cp1252::fromUnicode(c) ? ShiftError::OutOfRange : ShiftError::NoCode;
-                error->position = i;
-                error->character = c;
-                if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(src[i + 1]))
-                    error->character = QChar::surrogateToUcs4(c, src[i + 1]);
-            }
-            return false;
-        }
-    }
+    const ShiftTable &back = by > 0 ? down : up;
     char16_t *dst = reinterpret_cast<char16_t *>(text.data());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = dst[i];
-        dst[i] = c < 256 && table.to[c] != NoShift ? table.to[c]
-                                                   : kit::cp1252::toUnicode(static_cast<unsigned char>(shifted(c)));
+        if (c < 256 && table.to[c] != NoShift) {
+            dst[i] = table.to[c];
+            continue;
+        }
+        const auto code = kit::cp1252::fromUnicode(c);
+        const int shifted = code ? *code + by : -1;
+        if (code && shifted >= 0 && shifted <= 255) {
+            dst[i] = kit::cp1252::toUnicode(static_cast<unsigned char>(shifted));
+            continue;
+        }
+        if (error) {
+            error->reason = code ? ShiftError::OutOfRange : ShiftError::NoCode;
+            error->position = i;
+            error->character = c;
+            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(dst[i + 1]))
+                error->character = QChar::surrogateToUcs4(c, dst[i + 1]);
+        }
+        // Every character before this one shifted, so shifting it back gives it again.
+        for (qsizetype j = 0; j < i; ++j) {
+            const char16_t d = dst[j];
+            dst[j] = d < 256 && back.to[d] != NoShift
+                         ? back.to[d]
+                         : kit::cp1252::toUnicode(static_cast<unsigned char>(*kit::cp1252::fromUnicode(d) - by));
+        }
+        return false;
     }
     return true;
 }

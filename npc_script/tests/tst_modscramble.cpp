@@ -84,6 +84,15 @@ private Q_SLOTS:
         QCOMPARE(uint(e.character), character);
         const QString message = describeShiftError(e, text);
         QVERIFY2(message.contains(report), qPrintable(message));
+        if (!scramble) {
+            // The form that reuses the text's memory leaves a refused text as it was.
+            QString own = QStringLiteral("Bob\r\n") + text;
+            const QString before = own;
+            ShiftError again;
+            QVERIFY(UnscrambleScript(std::move(own), &again).isNull());
+            QCOMPARE(own, before);
+            QCOMPARE(again.position, e.position + 5);
+        }
     }
 };
 

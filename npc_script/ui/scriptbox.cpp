@@ -34,9 +34,11 @@ QString ScriptBox::scriptText() const
 
 void ScriptBox::setScriptText(const QString &text)
 {
-    // The box's own text insertion takes CR LF, LF and a CR alone each as one line break.
+    // Set on the document: the box's own setPlainText would also give every character the
+    // current format, a pass over the whole text that the colouring makes needless. The
+    // text insertion takes CR LF, LF and a CR alone each as one line break.
     m_busy = true;
-    setPlainText(text);
+    document()->setPlainText(text);
     m_busy = false;
     colourKeywords();
     // A new text starts a new history: undo must not bring back colours of another text.
