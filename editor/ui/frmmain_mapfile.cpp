@@ -45,16 +45,21 @@ void selectLast(QListWidget *list)
     list->setCurrentRow(list->count() - 1);
 }
 
-// The scratch file in the program's folder that holds the last NPC line shown; it is kept.
-void writeNpcScratch(const kit::KitPaths &paths, const QString &line)
+} // namespace
+
+// The scratch file is kept on disk for others to read; a link under its name is replaced,
+// never written through.
+void frmMain::writeNpcScratch(const QString &line)
 {
     kit::TextDataWriter scratch;
     scratch.writeLine(line);
-    QString ignored;
-    scratch.save(paths.programFile(QStringLiteral("Temp.txt")), &ignored);
+    QString why;
+    if (scratch.save(m_paths.programFile(QStringLiteral("Temp.txt")), &why, kit::SaveLinks::Replace)
+        || m_npcScratchFailureShown)
+        return;
+    m_npcScratchFailureShown = true;
+    kit::errorBox(this, QStringLiteral("The scratch file \"Temp.txt\" cannot be written: %1").arg(why));
 }
-
-} // namespace
 
 void frmMain::connectMapCommands()
 {
@@ -218,7 +223,7 @@ bool frmMain::DrawMap(const QString &FileName)
     for (qsizetype i = 0; i < map.npcs.size(); ++i)
         placeNpc(int(i) + 1, map.npcs[i].line, map.npcs[i].image);
     if (!map.document.npcs.isEmpty())
-        writeNpcScratch(m_paths, map.document.npcs.last());
+        writeNpcScratch(map.document.npcs.last());
 
     lstSigns->addItems(map.document.signs);
     return true;
@@ -256,7 +261,7 @@ void frmMain::ClearWarps()
 
 bool frmMain::LoadNPC3(const QString &str)
 {
-    writeNpcScratch(m_paths, str);
+    writeNpcScratch(str);
 
     QString what;
     const auto npc = parseNpcLine(str, &what);

@@ -3,10 +3,10 @@
 #include "core/modscramble.h"
 #include "core/filerights.h"
 #include "core/rtfreader.h"
+#include "core/savefile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -112,13 +112,9 @@ ScriptSave saveScriptFile(const QString &path, const QString &script,
     kit::RtfWriteOptions plain = options;
     plain.lineBreaksAsParagraphs = false;
     const QByteArray document = kit::writeRtf(shifted, plain);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error = QStringLiteral("The script %1 cannot be written: %2").arg(shown(path), file.errorString());
-        return result;
-    }
-    if (file.write(document) != document.size() || !file.commit()) {
-        result.error = QStringLiteral("The script %1 cannot be written: %2").arg(shown(path), file.errorString());
+    QString why;
+    if (!kit::saveFile(path, document, &why)) {
+        result.error = QStringLiteral("The script %1 cannot be written: %2").arg(shown(path), why);
         return result;
     }
     result.ok = true;

@@ -43,6 +43,9 @@ public:
     frmList *loadedPlaylist() const;
     // Saves the playlist and closes its window (making it first when it is not loaded).
     void endTheList();
+    // A message box about the automatic playlist files, shown once a run; nothing when
+    // the text is empty.
+    void tellAutoListProblem(const QString &text);
     // The "Add Dir" window, made when shown.
     Form1 *addDirWindow();
     Form1 *loadedAddDirWindow() const;
@@ -132,6 +135,7 @@ private:
     double m_titleLeft = 0;
     bool m_closing = false;
     bool m_playerBusy = false;
+    bool m_autoListProblemTold = false;
 };
 
 } // namespace mp3
