@@ -1,5 +1,7 @@
 #include "runtime.h"
 
+#include <charconv>
+
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -92,6 +94,26 @@ double val(QStringView text)
     if (n == 0)
         return 0.0;
     const QStringView number = text.sliced(start, n);
+    // The common short number without blanks is read straight from its characters, which
+    // the prefix has checked to be ASCII; from_chars rounds as the general reader does.
+    if (n < 40) {
+        char buf[40];
+        qsizetype len = 0;
+        for (const QChar c : number) {
+            if (c == u' ' || c == u'\t') {
+                len = -1;
+                break;
+            }
+            buf[len++] = char(c.unicode());
+        }
+        const char *first = buf + (len > 0 && buf[0] == '+' ? 1 : 0);
+        double quick = 0;
+        if (len > 0) {
+            const auto [end, ec] = std::from_chars(first, buf + len, quick);
+            if (ec == std::errc() && end == buf + len)
+                return quick;
+        }
+    }
     bool ok = false;
     double v = 0;
     if (number.contains(u' ') || number.contains(u'\t')) {
