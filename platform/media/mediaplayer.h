@@ -18,6 +18,7 @@ public:
 
     // Opens the file and starts it from its beginning. False when it cannot be opened
     // (missing, not a regular file, not MP3); the name is still what fileName() gives.
+    // The name of the file that is open and paused leaves it paused where it stands.
     bool setFileName(const QString &path);
     QString fileName() const;
 

@@ -227,7 +227,7 @@ private Q_SLOTS:
         w->MediaPlayer1->stop();
     }
 
-    void openThenCancelLeavesEmptyList()
+    void openThenCancelKeepsTheList()
     {
         auto w = m_fx.makePlayer();
         mp3test::fill(*w, {m_a, m_b});
@@ -235,10 +235,16 @@ private Q_SLOTS:
         answer.cancel();
         QTest::mouseClick(w->Command5, Qt::LeftButton);
         QCOMPARE(answer.log().answered, 1);
-        QCOMPARE(w->playlist()->List1->count(), 0);
-        QCOMPARE(w->playlist()->List2->count(), 0);
+        QCOMPARE(kit::test::listTexts(w->playlist()->List1),
+                 (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3")}));
+        QCOMPARE(kit::test::listTexts(w->playlist()->List2), (QStringList{m_a, m_b}));
         QVERIFY(!w->playlist()->isVisible());
         QVERIFY(!w->Check1->isChecked());
+        // What the close then saves is the list as it was.
+        w->endTheList();
+        const QByteArray saved = mp3test::readFile(m_fx.programFile(QStringLiteral("load1.lst")));
+        QVERIFY2(saved.contains(QFile::encodeName(m_a)) && saved.contains(QFile::encodeName(m_b)),
+                 saved.constData());
     }
 
     void openAddsOneEntryAndShowsTheList()

@@ -114,13 +114,15 @@ void frmMain::previous()
 void frmMain::open()
 {
     frmList *list = playlist();
-    list->clearLists();
     CommonDialog1->CancelError = true;
     CommonDialog1->FileName.clear();
     CommonDialog1->Filter = QStringLiteral("MP3 Files|*.mp3");
     CommonDialog1->MaxFileSize = 32000;
+    // The list is replaced only once a file was chosen: a cancelled dialog loses nothing,
+    // and the next close would otherwise write the empty list over the saved one.
     if (CommonDialog1->ShowOpen() != kit::CommonDialog::Result::Ok)
         return;
+    list->clearLists();
     list->List_Add(list->List1, CommonDialog1->FileTitle);
     list->List_Add(list->List2, CommonDialog1->FileName);
     list->show();
