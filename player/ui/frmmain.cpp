@@ -5,6 +5,7 @@
 #include "core/runtime.h"
 #include "form1.h"
 #include "frmlist.h"
+#include "mp3info.h"
 #include "media/mediaplayer.h"
 #include "module1.h"
 #include "ui/commondialog.h"
@@ -28,23 +29,6 @@ namespace {
 
 // The desktop timer's step: the position and marquee timers asked for 1 ms run at this.
 constexpr int TimerStepMs = 15;
-
-QRect twips(int left, int top, int width, int height)
-{
-    return {kit::twipsToPixels(left), kit::twipsToPixels(top), kit::twipsToPixels(width),
-            kit::twipsToPixels(height)};
-}
-
-QFont kitFont(const QString &family, double points, bool bold = false, bool italic = false)
-{
-    QFont f(family);
-    if (family == QStringLiteral("Terminal"))
-        f.setStyleHint(QFont::TypeWriter);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
 
 } // namespace
 
@@ -457,6 +441,8 @@ void frmMain::closeWindow()
     endTheList();
     if (m_form1)
         m_form1->close();
+    if (m_info)
+        m_info->close();
     close();
 }
 
@@ -496,6 +482,18 @@ void frmMain::endTheList()
 {
     playlist()->endTheList();
     m_list = nullptr;
+}
+
+mp3Info *frmMain::fileInfo()
+{
+    if (!m_info)
+        m_info = new mp3Info(*this);
+    return m_info;
+}
+
+mp3Info *frmMain::loadedFileInfo() const
+{
+    return m_info;
 }
 
 Form1 *frmMain::addDirWindow()
