@@ -56,6 +56,8 @@ mp3Info::mp3Info(frmMain &main)
     setBackColour(Label2, 0x000000);
     QFont impact = kitFont(QStringLiteral("Impact"), 18, false, true);
     impact.setStrikeOut(true);
+    // Where the family is missing, a plain sans face rather than whatever symbol font matches.
+    impact.setStyleHint(QFont::SansSerif);
     Label4 = infoLabel(this, "Label4", QStringLiteral("INFO"), twips(0, 600, 3045, 555), impact,
                        0xFF0000, Qt::AlignCenter);
     Label4->setAutoFillBackground(false);
