@@ -31,6 +31,13 @@ constexpr int kDrainGraceMs = 500;
 
 enum class State { Closed, Stopped, Playing, Paused, Ended };
 
+// Tells the listeners when a transport call returns, whichever way it went.
+struct NotifyOnReturn
+{
+    MediaPlayer *player;
+    ~NotifyOnReturn() { Q_EMIT player->stateChanged(); }
+};
+
 } // namespace
 
 struct MediaPlayer::Impl
@@ -308,6 +315,7 @@ void MediaPlayer::Impl::finish(qint64 endFrame)
     haltOutput();
     heldFrame = endFrame;
     state = State::Ended;
+    Q_EMIT q->stateChanged();
     const int result = decoder.failed() ? 1 : 0;
     const quint64 gen = generation;
     QPointer<MediaPlayer> guard(q);
@@ -333,11 +341,14 @@ bool MediaPlayer::setFileName(const QString &path)
         return true;
     d->closeFile();
     d->name = path;
-    if (!d->decoder.open(path))
+    if (!d->decoder.open(path)) {
+        Q_EMIT stateChanged();
         return false;
+    }
     d->setUpOutput();
     d->state = State::Stopped;
     d->startRun(0);
+    Q_EMIT stateChanged();
     return true;
 }
 
@@ -348,6 +359,7 @@ QString MediaPlayer::fileName() const
 
 bool MediaPlayer::play()
 {
+    const NotifyOnReturn notify{this};
     switch (d->state) {
     case State::Closed:
         return false;
@@ -382,6 +394,7 @@ bool MediaPlayer::play()
 
 bool MediaPlayer::pause()
 {
+    const NotifyOnReturn notify{this};
     switch (d->state) {
     case State::Closed:
         return false;
@@ -403,6 +416,7 @@ bool MediaPlayer::pause()
 
 bool MediaPlayer::stop()
 {
+    const NotifyOnReturn notify{this};
     if (d->state == State::Closed)
         return false;
     d->tick.stop();
@@ -426,6 +440,7 @@ double MediaPlayer::position() const
 
 bool MediaPlayer::setPosition(double seconds)
 {
+    const NotifyOnReturn notify{this};
     if (d->state == State::Closed || std::isnan(seconds))
         return false;
     const qint64 frame = d->clampFrame(

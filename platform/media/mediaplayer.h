@@ -42,6 +42,9 @@ public:
 Q_SIGNALS:
     // Raised once when the open file has played to its end; delivered through the event loop.
     void endOfStream(int result);
+    // Playing started or stopped, or the position jumped: a display of the position can rest
+    // while nothing plays and wake up on this.
+    void stateChanged();
 
 private:
     struct Impl;

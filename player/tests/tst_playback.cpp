@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTimer>
 
 using mp3test::Fixture;
 
@@ -225,6 +226,27 @@ private Q_SLOTS:
         QTest::keyClick(w->Slider1, Qt::Key_Left);
         QVERIFY(std::abs(w->MediaPlayer1->position() - 1.0) < 0.1);
         w->MediaPlayer1->stop();
+    }
+
+    // The position display rests while nothing plays, and follows a play, a pause and a stop.
+    void positionTimerRunsOnlyWhilePlaying()
+    {
+        auto w = m_fx.makePlayer();
+        QTRY_VERIFY(!w->Timer1->isActive());
+        mp3test::fill(*w, {m_long});
+        w->playlist()->setListIndex(0);
+        QTest::mouseClick(w->cmdplay, Qt::LeftButton);
+        QVERIFY(w->MediaPlayer1->isPlaying());
+        QVERIFY(w->Timer1->isActive());
+        QTRY_COMPARE_WITH_TIMEOUT(w->lblTime->text(), QStringLiteral("0:01"), mp3test::WaitMs);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QTRY_VERIFY(!w->Timer1->isActive());
+        const QString held = w->lblTime->text();
+        QTest::qWait(700);
+        QCOMPARE(w->lblTime->text(), held);
+        QTest::mouseClick(w->Command7, Qt::LeftButton);
+        QTRY_COMPARE(w->lblTime->text(), QStringLiteral("0:00"));
+        QVERIFY(!w->Timer1->isActive());
     }
 
     void openThenCancelKeepsTheList()

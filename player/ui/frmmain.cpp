@@ -25,13 +25,6 @@
 
 namespace mp3 {
 
-namespace {
-
-// The desktop timer's step: the position and marquee timers asked for 1 ms run at this.
-constexpr int TimerStepMs = 15;
-
-} // namespace
-
 frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_paths(paths)
@@ -50,6 +43,7 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(TimerStepMs);
+    Timer1->setTimerType(Qt::PreciseTimer);   // it wakes once for each change it shows
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(TimerStepMs);
@@ -57,7 +51,7 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
     buildControls();
     connectControls();
     load();
-    Timer1->start();
+    Timer1->start();   // one tick shows the position; then it rests until something plays
     Timer2->start();   // the load's volume change stops it before its first tick
     setMarqueeRunning(false);
 }
@@ -246,6 +240,10 @@ void frmMain::connectControls()
     connect(HScroll2, &QScrollBar::sliderMoved, this, &frmMain::onBalanceScroll);
     connect(MediaPlayer1, &kit::MediaPlayer::endOfStream, this, &frmMain::endOfTrack);
     connect(Timer1, &QTimer::timeout, this, &frmMain::positionTick);
+    connect(MediaPlayer1, &kit::MediaPlayer::stateChanged, this, [this] {
+        if (!m_closing)
+            Timer1->start(0);
+    });
     connect(Timer2, &QTimer::timeout, this, &frmMain::marqueeStep);
 }
 

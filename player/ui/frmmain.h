@@ -22,6 +22,9 @@ class MediaPlayer;
 
 namespace mp3 {
 
+// The desktop timer's step: the position and marquee timers asked for 1 ms run at this.
+constexpr int TimerStepMs = 15;
+
 class Form1;
 class frmList;
 class mp3Info;

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 
 #include <cmath>
 
@@ -176,9 +177,19 @@ void frmMain::endOfTrack()
 
 void frmMain::positionTick()
 {
-    if (m_playerBusy)
+    if (m_playerBusy) {
+        Timer1->start(TimerStepMs);
         return;
-    const PositionTick tick = mp3::positionTick(MediaPlayer1->position(), Slider1->maximum());
+    }
+    const double p = MediaPlayer1->position();
+    // While playing, the display changes only where the rounded position does, at each
+    // half second: the next tick is then, not every few milliseconds. While nothing plays
+    // the timer rests; the player wakes it when that changes.
+    if (MediaPlayer1->isPlaying())
+        Timer1->start(msUntilNextPositionStep(p));
+    else
+        Timer1->stop();
+    const PositionTick tick = mp3::positionTick(p, Slider1->maximum());
     if (!tick.slider)
         return;
     if (!Slider1->isSliderDown())
