@@ -7,11 +7,12 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins
   qt6-image-formats-plugins libqt6svg6
-  libgl-dev libxkbcommon-dev
+  libgl-dev libxkbcommon-dev libfontconfig-dev libx11-dev libxdamage-dev
   libmpg123-dev mpg123 lame
   pulseaudio pulseaudio-utils
   fonts-dejavu-core
   unrtf
+  poppler-utils
 )
 
 missing=()

@@ -1,4 +1,6 @@
 #include "ui/dialogs.h"
+#include "ui/fontwarmup.h"
+#include "ui/kitstyle.h"
 #include "ui/frmmain.h"
 #include "ui/modstart.h"
 
@@ -10,7 +12,10 @@ int main(int argc, char **argv)
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
+    kit::FontWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.applicationReady();
+    kit::useKitStyle(app);
     kit::setProgramTitle(QStringLiteral("Halvo Paint 2.0"));
     auto started = quillon::modStart::Main(kit::KitPaths::forApplication(),
                                            quillon::modStart::commandLine(args));

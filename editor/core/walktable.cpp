@@ -36,7 +36,7 @@ bool WalkTable::BuildWalkMap(QString &totalMapData, int mapWidth, int mapHeight,
     kit::TextDataWriter w;
     w.writeLine(totalMapData);
     QString why;
-    if (!w.save(scratchPath, &why)) {
+    if (!w.save(scratchPath, &why, kit::SaveLinks::Replace)) {
         *error = QStringLiteral("The walk table cannot be built: the scratch file \"%1\" cannot be written (%2).")
                      .arg(scratchPath, why);
         return false;

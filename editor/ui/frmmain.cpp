@@ -59,10 +59,19 @@ QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, bool
     auto *g = new QGroupBox(caption, parent);
     g->setObjectName(QString::fromLatin1(name));
     if (bold) {
-        // Only the caption is bold; the controls inside keep the normal font.
-        g->setStyleSheet(QStringLiteral("QGroupBox#%1 { font-weight: bold; }").arg(g->objectName()));
+        QFont f = g->font();
+        f.setBold(true);
+        g->setFont(f);
     }
     return g;
+}
+
+// Only a frame's caption is bold: the controls inside keep the window's font. (A style
+// sheet would do the same, but it slows the polish of every widget in the window.)
+void keepControlsNormal(QGroupBox *g, const QFont &normal)
+{
+    for (QWidget *w : g->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        w->setFont(normal);
 }
 
 QListWidget *list(QWidget *parent, const char *name)
@@ -79,8 +88,6 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Map Editor"));
-    setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));
-    imlFloorTiles = floorTiles();
 
     buildCanvas();
     buildPalette();
@@ -101,6 +108,9 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
     setupWarps();
     setupNpcsAndSigns();
 
+    // The tiles come last: main() may still be drawing them on another thread.
+    imlFloorTiles = floorTiles();
+    setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));
     startUp();
 }
 
@@ -255,6 +265,7 @@ void frmMain::buildFrames()
         g->addWidget(txtMusic, 2, 1, 1, 3);
         Image6 = picture(Frame1, "Image6", Decoration::Compass);
         g->addWidget(Image6, 0, 4, 3, 1);
+        keepControlsNormal(Frame1, font());
     }
 
     frmSigns = frame(nullptr, "frmSigns", QStringLiteral("Signs"), false);

@@ -170,6 +170,9 @@ private:
     void testWalkKey(int key);
     QHash<QString, QImage> m_loadingPictures;   // pictures read by the load now running
     bool m_drawingMap = false;
+    // The scratch file "Temp.txt" with the last NPC line shown; a failure is told once a run.
+    void writeNpcScratch(const QString &line);
+    bool m_npcScratchFailureShown = false;
 
     // Canvas events.
     void canvasMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPointF &pos);

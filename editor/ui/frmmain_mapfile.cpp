@@ -45,16 +45,21 @@ void selectLast(QListWidget *list)
     list->setCurrentRow(list->count() - 1);
 }
 
-// The scratch file in the program's folder that holds the last NPC line shown; it is kept.
-void writeNpcScratch(const kit::KitPaths &paths, const QString &line)
+} // namespace
+
+// The scratch file is kept on disk for others to read; a link under its name is replaced,
+// never written through.
+void frmMain::writeNpcScratch(const QString &line)
 {
     kit::TextDataWriter scratch;
     scratch.writeLine(line);
-    QString ignored;
-    scratch.save(paths.programFile(QStringLiteral("Temp.txt")), &ignored);
+    QString why;
+    if (scratch.save(m_paths.programFile(QStringLiteral("Temp.txt")), &why, kit::SaveLinks::Replace)
+        || m_npcScratchFailureShown)
+        return;
+    m_npcScratchFailureShown = true;
+    kit::errorBox(this, QStringLiteral("The scratch file \"Temp.txt\" cannot be written: %1").arg(why));
 }
-
-} // namespace
 
 void frmMain::connectMapCommands()
 {
@@ -222,7 +227,7 @@ bool frmMain::DrawMap(const QString &FileName)
     m_drawingMap = false;
     m_loadingPictures.clear();
     if (!map.document.npcs.isEmpty())
-        writeNpcScratch(m_paths, map.document.npcs.last());
+        writeNpcScratch(map.document.npcs.last());
 
     lstSigns->addItems(map.document.signs);
     return true;
@@ -263,7 +268,7 @@ bool frmMain::LoadNPC3(const QString &str)
     // While a map loads, only its last NPC line is written, once: each line would overwrite
     // the one before, and thousands of writes would stall the load.
     if (!m_drawingMap)
-        writeNpcScratch(m_paths, str);
+        writeNpcScratch(str);
 
     QString what;
     const auto npc = parseNpcLine(str, &what);

@@ -2,10 +2,10 @@
 
 #include "core/modscramble.h"
 #include "core/rtfreader.h"
+#include "core/savefile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace npc {
 
@@ -92,13 +92,9 @@ ScriptSave saveScriptFile(const QString &path, const QString &script,
         return result;
     }
     const QByteArray document = kit::writeRtf(shifted, options);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        result.error = QStringLiteral("The script %1 cannot be written: %2").arg(shown(path), file.errorString());
-        return result;
-    }
-    if (file.write(document) != document.size() || !file.commit()) {
-        result.error = QStringLiteral("The script %1 cannot be written: %2").arg(shown(path), file.errorString());
+    QString why;
+    if (!kit::saveFile(path, document, &why)) {
+        result.error = QStringLiteral("The script %1 cannot be written: %2").arg(shown(path), why);
         return result;
     }
     result.ok = true;

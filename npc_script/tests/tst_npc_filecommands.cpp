@@ -4,6 +4,7 @@
 #include "core/modscramble.h"
 #include "core/rtfreader.h"
 #include "files.h"
+#include "smallfs.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -289,6 +290,43 @@ private Q_SLOTS:
         QCOMPARE(win.box()->scriptText(), QStringLiteral("Name\r\nnew"));
         QCOMPARE(colourCodes(win.box()), QStringLiteral("BBRR|kkk"));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    // On a full or read-only disk the saved script stays as it was and the failure is told.
+    void failedDiskKeepsTheOldScript_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("full") << false;
+        QTest::newRow("read-only") << true;
+    }
+    void failedDiskKeepsTheOldScript()
+    {
+        QFETCH(bool, readOnly);
+        kit::test::SmallFileSystem disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.skipReason()));
+        QVERIFY(QDir(disk.path()).mkpath(QStringLiteral("Fennick")));
+        QVERIFY(QDir(disk.path()).mkpath(QStringLiteral("NPCs")));
+        npc::frmMain w(kit::KitPaths(disk.filePath(QStringLiteral("Fennick"))));
+        w.show();
+        const QString path = disk.filePath(QStringLiteral("NPCs/t.npc"));
+        w.findChild<QLineEdit *>(QStringLiteral("txtFile"))->setText(QStringLiteral("t.npc"));
+        auto *box = w.findChild<npc::ScriptBox *>(QStringLiteral("txtScript"));
+        box->setScriptText(QStringLiteral("old"));
+        w.findChild<QAction *>(QStringLiteral("mnuFileSave"))->trigger();
+        const QByteArray before = kit::test::readFile(path);
+        QVERIFY(!before.isEmpty());
+        QVERIFY(readOnly ? disk.remountReadOnly() : disk.fill());
+
+        box->setScriptText(QStringLiteral("Name\r\nnew"));
+        ModalAnswerer answer;
+        answer.pressButton(QMessageBox::Ok);
+        w.findChild<QAction *>(QStringLiteral("mnuFileSave"))->trigger();
+        QCOMPARE(answer.log().answered, 1);
+        QVERIFY2(answer.log().texts.first().contains(QStringLiteral("\"t.npc\"")),
+                 qPrintable(answer.log().texts.first()));
+        QCOMPARE(kit::test::readFile(path), before);
+        QCOMPARE(box->scriptText(), QStringLiteral("Name\r\nnew"));
     }
 };
 

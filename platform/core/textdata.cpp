@@ -3,7 +3,6 @@
 #include "cp1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cmath>
@@ -176,27 +175,9 @@ QByteArray TextDataWriter::bytes() const
     return out;
 }
 
-bool TextDataWriter::save(const QString &path, QString *error) const
+bool TextDataWriter::save(const QString &path, QString *error, SaveLinks links) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    const QByteArray data = bytes();
-    if (file.write(data) != data.size()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return saveFile(path, bytes(), error, links);
 }
 
 } // namespace kit

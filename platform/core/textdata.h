@@ -1,5 +1,7 @@
 #pragma once
 
+#include "savefile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -69,8 +71,8 @@ public:
     // UTF-8, CR LF after every line.
     QByteArray bytes() const;
 
-    // Writes through a QSaveFile: the old file stays whole unless the new one is complete.
-    bool save(const QString &path, QString *error) const;
+    // Writes through the kit's save helper: the old file stays whole unless the new one is complete.
+    bool save(const QString &path, QString *error, SaveLinks links = SaveLinks::Follow) const;
 
 private:
     QStringList m_lines;

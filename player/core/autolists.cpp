@@ -14,23 +14,30 @@ constexpr qint64 AutoListLimit = 64 * 1024 * 1024;
 
 } // namespace
 
-void listSave(const QStringList &entries, const QString &path)
+bool listSave(const QStringList &entries, const QString &path, QString *error)
 {
     kit::TextDataWriter w;
     for (const QString &e : entries)
         w.writeLine(e);
-    QString error;
-    w.save(path, &error);
+    return w.save(path, error, kit::SaveLinks::Replace);
 }
 
-QStringList listLoad(const QString &path)
+QStringList listLoad(const QString &path, QString *error)
 {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {QString()}; // nothing there yet, nothing to lose
     // Only a regular file is read: a FIFO named load1.lst must not block the window's load.
-    if (!QFileInfo(path).isFile())
+    QString why = QStringLiteral("it is not a regular file");
+    std::optional<QStringList> lines;
+    if (info.isFile())
+        lines = kit::readTextFile(path, &why, AutoListLimit);
+    if (!lines) {
+        if (error)
+            *error = why;
         return {QString()};
-    QString error;
-    const auto lines = kit::readTextFile(path, &error, AutoListLimit);
-    if (!lines || lines->isEmpty())
+    }
+    if (lines->isEmpty())
         return {QString()};
     return *lines;
 }

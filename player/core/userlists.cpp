@@ -8,14 +8,13 @@
 
 namespace mp3 {
 
-bool saveUserList(const QStringList &paths, const QString &path)
+bool saveUserList(const QStringList &paths, const QString &path, QString *error)
 {
     kit::TextDataWriter w;
     const qsizetype n = std::min<qsizetype>(paths.size(), UserListMaxEntries);
     for (qsizetype i = 0; i < n; ++i)
         w.writeLine(kit::TextDataWriter::quoted(paths.at(i)));
-    QString error;
-    return w.save(path, &error);
+    return w.save(path, error);
 }
 
 std::optional<QStringList> loadUserList(const QString &path)

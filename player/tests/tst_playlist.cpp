@@ -292,8 +292,14 @@ private Q_SLOTS:
             QVERIFY(mkfifo(QFile::encodeName(auto1).constData(), 0600) == 0);
         else if (content != "-")
             QVERIFY(mp3test::writeFile(auto1, content));
+        // A file that is there but cannot be read is said so, once.
+        kit::test::ModalAnswerer answer;
+        if (content == "fifo")
+            answer.pressButton(QMessageBox::Ok);
         auto w = m_fx.makePlayer();
         mp3::frmList *l = w->playlist();
+        QCOMPARE(answer.pending(), 0);
+        QCOMPARE(answer.log().answered, content == "fifo" ? 1 : 0);
         QCOMPARE(listTexts(l->List1), entries);
         QCOMPARE(listTexts(l->List2), entries);
         QFile::remove(auto1);

@@ -1,5 +1,6 @@
 #include "core/userlists.h"
 #include "modal.h"
+#include "smallfs.h"
 #include "mp3test.h"
 #include "core/textdata.h"
 #include "ui/commondialog.h"
@@ -344,6 +345,118 @@ private Q_SLOTS:
         QCOMPARE(box.count(), 5);
         l->List_Save(&box, userFile(QStringLiteral("no-folder/x.txt")));   // silently nothing
         QVERIFY(!QFile::exists(userFile(QStringLiteral("no-folder/x.txt"))));
+    }
+
+    // On a full or read-only disk "Save" and the close keep the old files whole and tell it.
+    void failedDiskKeepsOldFiles_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<bool>("readOnly");
+        for (const bool readOnly : {false, true}) {
+            const char *disk = readOnly ? "read-only" : "full";
+            QTest::addRow("user playlist, %s", disk) << "user" << readOnly;
+            QTest::addRow("automatic lists, %s", disk) << "auto" << readOnly;
+        }
+    }
+    void failedDiskKeepsOldFiles()
+    {
+        QFETCH(QString, writer);
+        QFETCH(bool, readOnly);
+        kit::test::SmallFileSystem disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.skipReason()));
+        QVERIFY(QDir(disk.path()).mkpath(QStringLiteral("Mp3")));
+        const QStringList files{disk.filePath("Mp3/load1.lst"), disk.filePath("Mp3/load2.lst"),
+                                disk.filePath("mine.lis")};
+        QVERIFY(mp3test::writeFile(files[0], "/m/old.mp3\r\n"));
+        QVERIFY(mp3test::writeFile(files[1], "old.mp3\r\n"));
+        QVERIFY(mp3test::writeFile(files[2], "\"/m/old.mp3\"\r\n"));
+        mp3::frmMain w(kit::KitPaths(disk.filePath("Mp3")));
+        w.show();
+        mp3test::fill(w, numbered(3));
+        QVERIFY(readOnly ? disk.remountReadOnly() : disk.fill());
+
+        kit::test::ModalAnswerer answer;
+        if (writer == "user") {
+            answer.then(choose(files[2])).pressButton(QMessageBox::Ok);
+            w.playlist()->saveUserPlaylist();
+        } else {
+            answer.pressButton(QMessageBox::Ok);
+            w.endTheList();
+        }
+        QCOMPARE(answer.pending(), 0);
+        QCOMPARE(answer.log().texts.size(), writer == "user" ? 2 : 1);   // the close tells once
+        QVERIFY2(answer.log().texts.last().contains(QStringLiteral("could not be saved")),
+                 qPrintable(answer.log().texts.last()));
+        QCOMPARE(mp3test::readFile(files[0]), QByteArray("/m/old.mp3\r\n"));
+        QCOMPARE(mp3test::readFile(files[1]), QByteArray("old.mp3\r\n"));
+        QCOMPARE(mp3test::readFile(files[2]), QByteArray("\"/m/old.mp3\"\r\n"));
+    }
+
+    // A "load1.lst" that is there but cannot be read is never written over; it is said once.
+    void unreadableAutomaticListKept_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("over 64 MB") << "large";
+        QTest::newRow("a folder") << "folder";
+    }
+    void unreadableAutomaticListKept()
+    {
+        QFETCH(QString, kind);
+        const QString auto1 = m_fx.programFile(QStringLiteral("load1.lst"));
+        const QString auto2 = m_fx.programFile(QStringLiteral("load2.lst"));
+        const qint64 large = 64 * 1024 * 1024 + 1;
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(auto1));
+        } else {
+            QFile f(auto1);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(large));   // sparse: cheap on disk
+        }
+        QVERIFY(mp3test::writeFile(auto2, "kept.mp3\r\n"));
+
+        kit::test::ModalAnswerer answer;
+        answer.pressButton(QMessageBox::Ok);
+        auto w = m_fx.makePlayer();
+        mp3test::fill(*w, {QStringLiteral("/m/a.mp3")});
+        QCOMPARE(answer.pending(), 0);
+        QCOMPARE(answer.log().texts.size(), 1);
+        QVERIFY2(answer.log().texts.first().contains(QStringLiteral("\"load1.lst\" cannot be read")),
+                 qPrintable(answer.log().texts.first()));
+        w->endTheList();
+        w->endTheList();   // made again, it still cannot read the file, and says nothing more
+        QCOMPARE(answer.log().texts.size(), 1);
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QFileInfo(auto1).isDir());
+        else
+            QCOMPARE(QFileInfo(auto1).size(), large);
+        QCOMPARE(mp3test::readFile(auto2), QByteArray("kept.mp3\r\n"));
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir(auto1).removeRecursively());
+        QFile::remove(auto2);
+    }
+
+    // The automatic lists replace a link under their names; what it points at stays.
+    void automaticListLinkNotFollowed()
+    {
+        const QString target1 = userFile(QStringLiteral("paths.txt"));
+        const QString target2 = userFile(QStringLiteral("titles.txt"));
+        QVERIFY(mp3test::writeFile(target1, "/m/t.mp3\r\n"));
+        QVERIFY(mp3test::writeFile(target2, "t.mp3\r\n"));
+        const QString auto1 = m_fx.programFile(QStringLiteral("load1.lst"));
+        const QString auto2 = m_fx.programFile(QStringLiteral("load2.lst"));
+        QFile::remove(auto2);
+        QVERIFY(QFile::link(target1, auto1));
+        QVERIFY(QFile::link(target2, auto2));
+        auto w = m_fx.makePlayer();
+        QCOMPARE(listTexts(w->playlist()->List2), QStringList{QStringLiteral("/m/t.mp3")});
+        mp3test::fill(*w, {QStringLiteral("/m/a.mp3")});
+        w->endTheList();
+        QVERIFY(!QFileInfo(auto1).isSymLink() && !QFileInfo(auto2).isSymLink());
+        QCOMPARE(mp3test::readFile(auto1), QByteArray("/m/a.mp3\r\n"));
+        QCOMPARE(mp3test::readFile(auto2), QByteArray("a.mp3\r\n"));
+        QCOMPARE(mp3test::readFile(target1), QByteArray("/m/t.mp3\r\n"));
+        QCOMPARE(mp3test::readFile(target2), QByteArray("t.mp3\r\n"));
+        QFile::remove(auto2);
     }
 };
 

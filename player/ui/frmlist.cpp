@@ -158,8 +158,17 @@ void frmList::build()
 
 void frmList::loadSequence()
 {
-    List_Load(List1, autoFile("load1.lst"));
-    List_Load(List2, autoFile("load1.lst"));
+    QString why;
+    const QStringList entries = listLoad(autoFile("load1.lst"), &why);
+    m_autoListsReadable = why.isEmpty();
+    for (const QString &line : entries) {
+        List_Add(List1, line);
+        List_Add(List2, line);
+    }
+    if (!m_autoListsReadable)
+        m_autoListProblem = QStringLiteral("The playlist file \"load1.lst\" cannot be read (%1). It is left "
+                                           "as it is: the playlist will not be saved over it.")
+                                .arg(why);
     m_background = builtinBackground(BackgroundOf::Playlist, QSize(1, 1));
     m_main.values().PlaylistShown = -1;
     keepDocked();
@@ -225,7 +234,8 @@ QString frmList::autoFile(const char *name) const
 
 void frmList::List_Save(QListWidget *list, const QString &fileName)
 {
-    listSave(listTexts(list), fileName);
+    QString ignored;
+    listSave(listTexts(list), fileName, &ignored);
 }
 
 void frmList::List_Load(QListWidget *list, const QString &fileName)
@@ -234,9 +244,20 @@ void frmList::List_Load(QListWidget *list, const QString &fileName)
         List_Add(list, line);
 }
 
-void frmList::List_SaveTitles()
+void frmList::saveAutoLists()
 {
-    List_Save(List1, autoFile("load2.lst"));
+    // Never over a file that could not be read: it may hold a playlist we did not get.
+    if (!m_autoListsReadable)
+        return;
+    QString why;
+    const char *failed = nullptr;
+    if (!listSave(listTexts(List1), autoFile("load2.lst"), &why))
+        failed = "load2.lst";
+    else if (!listSave(listTexts(List2), autoFile("load1.lst"), &why))
+        failed = "load1.lst";
+    if (failed && m_autoListProblem.isEmpty())
+        m_autoListProblem = QStringLiteral("The playlist could not be saved to \"%1\": %2")
+                                .arg(QLatin1String(failed), why);
 }
 
 void frmList::unload()
@@ -245,16 +266,14 @@ void frmList::unload()
         return;
     m_unloaded = true;
     m_main.values().PlaylistShown = 0;
-    List_SaveTitles();
-    List_Save(List2, autoFile("load1.lst"));
+    saveAutoLists();
     hide();
     deleteLater();
 }
 
 void frmList::endTheList()
 {
-    List_SaveTitles();
-    List_Save(List2, autoFile("load1.lst"));
+    saveAutoLists();
     unload();
 }
 
@@ -293,8 +312,9 @@ void frmList::saveUserPlaylist()
     cd->Flags = 0;
     if (cd->ShowSave() != kit::CommonDialog::Result::Ok)
         return;
-    // A failed write leaves any older file whole and says nothing.
-    saveUserList(listTexts(List2), cd->FileName);
+    QString why;
+    if (!saveUserList(listTexts(List2), cd->FileName, &why))
+        kit::errorBox(this, QStringLiteral("The playlist could not be saved as \"%1\": %2").arg(cd->FileName, why));
 }
 
 void frmList::playSelected()

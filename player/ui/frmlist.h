@@ -35,13 +35,16 @@ public:
 
     // Appends a text to one of the lists (a list holds at most 32,767 entries).
     void List_Add(QListWidget *list, const QString &text);
-    // Every entry of a list as one line of the file, which is replaced; failures are silent.
+    // Every entry of a list as one line of the file, which is replaced; failures are silent
+    // (the automatic lists are saved, and their failures told, on their own).
     void List_Save(QListWidget *list, const QString &fileName);
     // Appends the lines of a file to a list, taken whole; a file that cannot be read still
     // appends one empty entry. Failures are silent.
     void List_Load(QListWidget *list, const QString &fileName);
     // Saves both lists to the automatic files and closes the window.
     void endTheList();
+    // Why the automatic files could not be read or saved; empty when all went well.
+    const QString &autoListProblem() const { return m_autoListProblem; }
 
     // The "Load" and "Save" sub-buttons: user playlist files through CommonDialog2.
     void loadUserPlaylist();
@@ -70,7 +73,8 @@ private:
     void build();
     void loadSequence();
     void unload();
-    void List_SaveTitles();
+    // Both automatic lists, when they were read; a failure is kept for the player to tell.
+    void saveAutoLists();
     QString autoFile(const char *name) const;
     void showPair(QPushButton *upper, QPushButton *lower);
     void hideSubButtons();
@@ -80,6 +84,8 @@ private:
     frmMain &m_main;
     QImage m_background;
     bool m_unloaded = false;
+    bool m_autoListsReadable = true;   // "load1.lst" was read, or there was none
+    QString m_autoListProblem;
 };
 
 } // namespace mp3

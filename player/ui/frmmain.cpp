@@ -9,6 +9,7 @@
 #include "media/mediaplayer.h"
 #include "module1.h"
 #include "ui/commondialog.h"
+#include "ui/dialogs.h"
 #include "widgets.h"
 
 #include <QApplication>
@@ -461,8 +462,11 @@ void frmMain::closeEvent(QCloseEvent *e)
 
 frmList *frmMain::playlist()
 {
-    if (!m_list)
+    if (!m_list) {
         m_list = new frmList(*this);
+        // Told once the window is in place: the message box runs its own event loop.
+        tellAutoListProblem(m_list->autoListProblem());
+    }
     return m_list;
 }
 
@@ -478,8 +482,19 @@ Form1 *frmMain::loadedAddDirWindow() const
 
 void frmMain::endTheList()
 {
-    playlist()->endTheList();
+    frmList *list = playlist();
+    list->endTheList();
+    const QString problem = list->autoListProblem();
     m_list = nullptr;
+    tellAutoListProblem(problem);
+}
+
+void frmMain::tellAutoListProblem(const QString &text)
+{
+    if (text.isEmpty() || m_autoListProblemTold)
+        return;
+    m_autoListProblemTold = true;
+    kit::errorBox(this, text);
 }
 
 mp3Info *frmMain::fileInfo()

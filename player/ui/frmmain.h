@@ -47,6 +47,9 @@ public:
     frmList *loadedPlaylist() const;
     // Saves the playlist and closes its window (making it first when it is not loaded).
     void endTheList();
+    // A message box about the automatic playlist files, shown once a run; nothing when
+    // the text is empty.
+    void tellAutoListProblem(const QString &text);
     // The "Add Dir" window, made when shown.
     Form1 *addDirWindow();
     Form1 *loadedAddDirWindow() const;
@@ -141,6 +144,7 @@ private:
     double m_titleLeft = 0;
     bool m_closing = false;
     bool m_playerBusy = false;
+    bool m_autoListProblemTold = false;
 };
 
 } // namespace mp3

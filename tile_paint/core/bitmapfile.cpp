@@ -1,7 +1,9 @@
 #include "bitmapfile.h"
 
+#include "core/savefile.h"
+
+#include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace quillon {
 
@@ -12,17 +14,26 @@ QString bitmapName(const QString &path)
     return path + QStringLiteral(".bmp");
 }
 
-bool writeBitmap(const QImage &image, const QString &path)
+QByteArray bitmapBytes(const QImage &image)
 {
-    if (image.isNull())
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "bmp");
+    if (image.isNull() || !writer.write(image))
+        return {};
+    return bytes;
+}
+
+bool writeBitmap(const QImage &image, const QString &path, QString *error)
+{
+    const QByteArray bytes = bitmapBytes(image);
+    if (bytes.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("The picture cannot be put into a bitmap.");
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QImageWriter writer(&file, "bmp");
-    if (!writer.write(image))
-        return false; // the temporary file is dropped; nothing appears under the name
-    return file.commit();
+    }
+    return kit::saveFile(path, bytes, error);
 }
 
 } // namespace quillon

@@ -1,5 +1,6 @@
 #include "quillontest.h"
 #include "modal.h"
+#include "smallfs.h"
 
 #include "core/bitmapfile.h"
 #include "core/modmisc.h"
@@ -217,6 +218,39 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(path("missing")));
         QVERIFY(!writeBitmap(QImage(), path("empty.bmp")));
         QVERIFY(QDir(m_files->path()).isEmpty());
+    }
+
+    // On a full or read-only disk nothing appears under the name and the failure is told.
+    void failedDiskSavesNothingAndSaysSo_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("full, small picture") << false << QSize(10, 10);
+        QTest::newRow("full, large picture") << false << QSize(200, 150);
+        QTest::newRow("read-only") << true << QSize(10, 10);
+    }
+    void failedDiskSavesNothingAndSaysSo()
+    {
+        QFETCH(bool, readOnly);
+        QFETCH(QSize, size);
+        kit::test::SmallFileSystem disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.skipReason()));
+        setCanvas(t::pattern(size.width(), size.height()));
+        QVERIFY(t::writeFile(disk.filePath(QStringLiteral("older.bmp")), t::encoded(t::pattern(4, 4), "BMP")));
+        const QByteArray older = readAll(disk.filePath(QStringLiteral("older.bmp")));
+        QVERIFY(readOnly ? disk.remountReadOnly() : disk.fill());
+        const QStringList before = QDir(disk.path()).entryList(QDir::Files);
+
+        ModalAnswerer answers;
+        answers.then(chooseFile(disk.filePath(QStringLiteral("tile")))).pressButton(QMessageBox::Ok);
+        toolbar("cmSave");
+        QCOMPARE(answers.pending(), 0);
+        QCOMPARE(answers.log().answered, 2);
+        QVERIFY2(answers.log().texts.last().contains(QStringLiteral("could not be saved")),
+                 qPrintable(answers.log().texts.last()));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files), before);
+        QCOMPARE(readAll(disk.filePath(QStringLiteral("older.bmp"))), older);
     }
 
     void openLoadsEachPictureKind_data()

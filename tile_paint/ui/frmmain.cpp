@@ -1,6 +1,9 @@
 #include "frmmain.h"
 
 #include "canvasview.h"
+#include "frmabout.h"
+#include "frminstext.h"
+#include "frmprint.h"
 #include "core/runtime.h"
 #include "core/cursorfiles.h"
 #include "core/toolnames.h"
@@ -85,6 +88,8 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
     connect(m_picBack, &WorkArea::mouseMove, this,
             [this](int, int, int, int) { setPanelText(1, QString()); });
     connectTools();
+    connectEffects();
+    connectDialogs();
 
     // The design size, 9135 by 7845 twips, less the frame.
     resize(kit::twipsToPixels(9135) - 8, kit::twipsToPixels(7845) - 30);

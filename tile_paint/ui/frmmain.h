@@ -5,6 +5,7 @@
 #include "core/modmisc.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -27,7 +28,11 @@ namespace quillon {
 
 class CanvasView;
 class ColourBox;
+class frmRotate;
 class WorkArea;
+class frmAbout;
+class frmInsText;
+class frmPrint;
 
 // The main window of the tile paint program: two toolbars, the work area with the canvas
 // and its scroll bars, the progress bar, the status bar, the two colour boxes and the
@@ -62,6 +67,16 @@ public:
     void fileSave();
     void editPaste();
     void editUndo();
+    // The secondary windows, modal: printing, picture information, the about box.
+    void showPrintDialog();
+    void showPictureInformation();
+    void showAbout();
+    // The effects list's choice, and the effect commands.
+    void cboEffectsClick(int index);
+    void runWave();
+    // The rotation dialog, modal; made at its first opening and again after its close box.
+    void showRotateDialog();
+    frmRotate *rotateDialog() const;
 
     CanvasTools &tools() { return m_tools; }
     kit::CommonDialog &commonDialog() { return *m_ctlCommDiag; }
@@ -110,12 +125,16 @@ private:
     void picBackMouseDown(int button, int shift, int x, int y);
     void command1Click();
     void connectTools();
+    void connectEffects();
     void ctlToolsButtonClick(const QString &key);
     void ctlToolBarButtonClick(const QString &key);
     void popUp(const QString &menuName);
+    void connectDialogs();
 
     // ToolHost
     void showCanvasMenu() override;
+    void showTextDialog() override;
+    void drawBurst(int x, int y) override;
     void foreColourShown(uint32_t colour) override;
     void backColourShown(uint32_t colour) override;
     void setProgress(int percent) override;
@@ -143,6 +162,12 @@ private:
     QLabel *m_panelTool = nullptr;
     ColourBox *m_picForeCol = nullptr;
     ColourBox *m_picBackCol = nullptr;
+
+    // Loaded at their first showing; hidden by their buttons, unloaded by their close box.
+    std::unique_ptr<frmInsText> m_frmInsText;
+    std::unique_ptr<frmPrint> m_frmPrint;
+    std::unique_ptr<frmAbout> m_frmAbout;
+    QPointer<frmRotate> m_frmRotate;
 
     QHash<QString, QAction *> m_items;
     QHash<QString, QMenu *> m_menus;

@@ -31,16 +31,13 @@ void frmMain::ctlToolBarButtonClick(const QString &key)
         popUp(QStringLiteral("mnuProps"));
     else if (key == u"cmUndo")
         editUndo();
+    else if (key == u"cmPrint")
+        showPrintDialog();
 }
 
 void frmMain::fileNew()
 {
-    PictureBox &pic = m_misc.picMain;
-    m_misc.picNew.setHeight(pic.height());
-    m_misc.picNew.setWidth(pic.width());
-    // Covers the whole canvas, so a shown selection frame goes with the old picture.
-    pic.paintPicture(m_misc.picNew.image(), 0, 0);
-    m_misc.IsBitmap = false;
+    m_misc.clearCanvas();
 }
 
 // A cancel ends the command whether the dialog reports it or keeps its old name.
@@ -84,7 +81,9 @@ void frmMain::fileSave()
                     QStringLiteral("Error"));
         return;
     }
-    writeBitmap(m_misc.pictureWithoutFrame(), path); // a place that cannot be written saves nothing, silently
+    QString why;
+    if (!writeBitmap(m_misc.pictureWithoutFrame(), path, &why))
+        kit::errorBox(this, QStringLiteral("The picture could not be saved as \"%1\": %2").arg(path, why));
 }
 
 void frmMain::editPaste()

@@ -1,0 +1,98 @@
+#include "savefile.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace kit {
+
+namespace {
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+// Writes and flushes, checking both: Qt's own commit ignores a failed final flush of its
+// buffer, which would put an empty file in place of the old one on a full disk.
+bool writeChecked(QFileDevice &file, const QByteArray &bytes, QString *error)
+{
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString why = file.errorString();
+        setError(error, why.isEmpty() ? QStringLiteral("The file could not be written whole.") : why);
+        return false;
+    }
+    return true;
+}
+
+bool saveFollowingLinks(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        setError(error, file.errorString());
+        return false;
+    }
+    if (!writeChecked(file, bytes, error)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        setError(error, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+// A temporary file beside the name, renamed over it: rename() replaces the directory entry,
+// so a link under the name is replaced and whatever it points at stays as it was.
+bool saveReplacingLink(const QString &path, const QByteArray &bytes, QString *error)
+{
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink()) {
+        setError(error, QStringLiteral("A folder of that name is in the way."));
+        return false;
+    }
+    QTemporaryFile file(info.absolutePath() + u'/' + info.fileName() + QStringLiteral(".XXXXXX"));
+    if (!file.open()) {
+        setError(error, file.errorString());
+        return false;
+    }
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                        | QFileDevice::ReadOther);
+    if (!writeChecked(file, bytes, error))
+        return false; // the temporary file removes itself
+#ifdef Q_OS_UNIX
+    if (::fsync(file.handle()) != 0) {
+        setError(error, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+#endif
+    const QByteArray from = QFile::encodeName(file.fileName());
+    const QByteArray to = QFile::encodeName(info.absoluteFilePath());
+    file.close();
+    if (std::rename(from.constData(), to.constData()) != 0) {
+        setError(error, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    file.setAutoRemove(false); // it now lives under the final name
+    return true;
+}
+
+} // namespace
+
+bool saveFile(const QString &path, const QByteArray &bytes, QString *error, SaveLinks links)
+{
+    return links == SaveLinks::Replace ? saveReplacingLink(path, bytes, error)
+                                       : saveFollowingLinks(path, bytes, error);
+}
+
+} // namespace kit

@@ -1,0 +1,139 @@
+#include "core/savefile.h"
+
+#include "files.h"
+#include "smallfs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(kit::SaveLinks)
+
+using kit::test::readFile;
+using kit::test::writeFile;
+
+class TstSaveFile : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void writesWholeFile_data()
+    {
+        QTest::addColumn<kit::SaveLinks>("links");
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<QByteArray>("bytes");
+        for (const auto links : {kit::SaveLinks::Follow, kit::SaveLinks::Replace}) {
+            const char *mode = links == kit::SaveLinks::Follow ? "follow" : "replace";
+            QTest::addRow("%s: new file", mode) << links << false << QByteArray("20\r\n14\r\n");
+            QTest::addRow("%s: over a longer file", mode) << links << true << QByteArray("x");
+            QTest::addRow("%s: empty", mode) << links << true << QByteArray();
+            QTest::addRow("%s: past the write buffer", mode) << links << true << QByteArray(100000, 'b');
+        }
+    }
+    void writesWholeFile()
+    {
+        QFETCH(kit::SaveLinks, links);
+        QFETCH(bool, existing);
+        QFETCH(QByteArray, bytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Town.map"));
+        if (existing)
+            QVERIFY(writeFile(path, QByteArray(5000, 'o')));
+        QString error;
+        QVERIFY2(kit::saveFile(path, bytes, &error, links), qPrintable(error));
+        QCOMPARE(readFile(path), bytes);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Town.map")});
+    }
+
+    // On a full or read-only disk the old file stays whole, the failure is reported and no
+    // temporary file is left behind.
+    void failureKeepsOldFile_data()
+    {
+        QTest::addColumn<kit::SaveLinks>("links");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QByteArray>("bytes");
+        for (const auto links : {kit::SaveLinks::Follow, kit::SaveLinks::Replace}) {
+            const char *mode = links == kit::SaveLinks::Follow ? "follow" : "replace";
+            for (const bool readOnly : {false, true}) {
+                const char *disk = readOnly ? "read-only" : "full";
+                QTest::addRow("%s, %s: small", mode, disk) << links << readOnly << QByteArray("new\r\n");
+                QTest::addRow("%s, %s: large", mode, disk) << links << readOnly << QByteArray(100000, 'n');
+            }
+        }
+    }
+    void failureKeepsOldFile()
+    {
+        QFETCH(kit::SaveLinks, links);
+        QFETCH(bool, readOnly);
+        QFETCH(QByteArray, bytes);
+        kit::test::SmallFileSystem disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.skipReason()));
+        const QString path = disk.filePath(QStringLiteral("Temp.dat"));
+        const QByteArray old("old contents\r\n");
+        QVERIFY(writeFile(path, old));
+        QVERIFY(readOnly ? disk.remountReadOnly() : disk.fill());
+        const QStringList before = QDir(disk.path()).entryList(QDir::Files);
+
+        QString error;
+        QVERIFY(!kit::saveFile(path, bytes, &error, links));
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(readFile(path), old);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files), before);
+    }
+
+    void linkFollowedOrReplaced_data()
+    {
+        QTest::addColumn<kit::SaveLinks>("links");
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("follow") << kit::SaveLinks::Follow << true;
+        QTest::newRow("replace") << kit::SaveLinks::Replace << true;
+        QTest::newRow("replace a dangling link") << kit::SaveLinks::Replace << false;
+    }
+    void linkFollowedOrReplaced()
+    {
+        QFETCH(kit::SaveLinks, links);
+        QFETCH(bool, targetExists);
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("elsewhere"));
+        const QString name = dir.filePath(QStringLiteral("Temp.txt"));
+        if (targetExists)
+            QVERIFY(writeFile(target, "precious"));
+        QVERIFY(QFile::link(target, name));
+
+        QString error;
+        QVERIFY2(kit::saveFile(name, "scratch", &error, links), qPrintable(error));
+        QCOMPARE(readFile(name), QByteArray("scratch"));
+        if (links == kit::SaveLinks::Follow) {
+            QVERIFY(QFileInfo(name).isSymLink());
+            QCOMPARE(readFile(target), QByteArray("scratch"));
+        } else {
+            QVERIFY(!QFileInfo(name).isSymLink());
+            QCOMPARE(QFileInfo::exists(target), targetExists);
+            if (targetExists)
+                QCOMPARE(readFile(target), QByteArray("precious"));
+        }
+    }
+
+    void folderInTheWay_data()
+    {
+        QTest::addColumn<kit::SaveLinks>("links");
+        QTest::newRow("follow") << kit::SaveLinks::Follow;
+        QTest::newRow("replace") << kit::SaveLinks::Replace;
+    }
+    void folderInTheWay()
+    {
+        QFETCH(kit::SaveLinks, links);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("load1.lst"));
+        QVERIFY(QDir().mkdir(path));
+        QString error;
+        QVERIFY(!kit::saveFile(path, "x", &error, links));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(QFileInfo(path).isDir());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSaveFile)
+#include "tst_savefile.moc"
