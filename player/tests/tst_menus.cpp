@@ -8,6 +8,7 @@
 #include "ui/frmlistentry.h"
 #include "ui/frmskin.h"
 #include "ui/menus.h"
+#include "ui/mp3info.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -104,7 +105,7 @@ private Q_SLOTS:
                                                 "dia2 -",
                                                 "mnuFileFileSub File",
                                                 ">",
-                                                "mnuFileFileInfo File Info off",
+                                                "mnuFileFileInfo File Info",
                                                 "mnuFileEdit Edit File off",
                                                 "mnuFilePlaylistInfo Playlist Entry",
                                                 "mnuFileGetMp3s Get Mp3s",
@@ -295,6 +296,7 @@ private Q_SLOTS:
         QTest::newRow("about from mnuFile3") << "nothing" << "frmAbout";
         QTest::newRow("Dir") << "mnuFile3PlayDir" << "Form1";
         QTest::newRow("Playlist Entry") << "mnuFilePlaylistInfo" << "frmListEntry";
+        QTest::newRow("File Info") << "mnuFileFileInfo" << "mp3Info";
         QTest::newRow("Audio CD: nothing") << "mnuFile3PlayCd" << "";
         QTest::newRow("Settings: nothing") << "mnuSettings" << "";
         QTest::newRow("Options Get Mp3s: nothing") << "mnuGetMp3s" << "";
@@ -322,6 +324,11 @@ private Q_SLOTS:
             QCOMPARE(e->Label1->text(), QStringLiteral("PlayList Entry"));
             QTest::mouseClick(e->Label2, Qt::LeftButton);
             QVERIFY(!e->isVisible());
+        }
+        if (window == QLatin1String("mp3Info")) {
+            // The window names the selected display text, not its path.
+            QCOMPARE(w->loadedFileInfo()->Label2->text(),
+                     w->playlist()->List1->item(1)->text());
         }
         QCOMPARE(m_ended, 0);
     }

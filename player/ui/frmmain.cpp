@@ -11,6 +11,7 @@
 #include "frmlistentry.h"
 #include "frmskin.h"
 #include "menus.h"
+#include "mp3info.h"
 #include "media/mediaplayer.h"
 #include "module1.h"
 #include "skinning.h"
@@ -36,9 +37,6 @@
 namespace mp3 {
 
 namespace {
-
-// The desktop timer's step: the position and marquee timers asked for 1 ms run at this.
-constexpr int TimerStepMs = 15;
 
 std::function<void()> &programEnd()
 {
@@ -77,6 +75,7 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(TimerStepMs);
+    Timer1->setTimerType(Qt::PreciseTimer);   // it wakes once for each change it shows
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(TimerStepMs);
@@ -84,7 +83,7 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
     buildControls();
     connectControls();
     load();
-    Timer1->start();
+    Timer1->start();   // one tick shows the position; then it rests until something plays
     Timer2->start();   // the load's volume change stops it before its first tick
     setMarqueeRunning(false);
 }
@@ -274,6 +273,10 @@ void frmMain::connectControls()
     connect(HScroll2, &QScrollBar::sliderMoved, this, &frmMain::onBalanceScroll);
     connect(MediaPlayer1, &kit::MediaPlayer::endOfStream, this, &frmMain::endOfTrack);
     connect(Timer1, &QTimer::timeout, this, &frmMain::positionTick);
+    connect(MediaPlayer1, &kit::MediaPlayer::stateChanged, this, [this] {
+        if (!m_closing)
+            Timer1->start(0);
+    });
     connect(Timer2, &QTimer::timeout, this, &frmMain::marqueeStep);
 }
 
@@ -569,7 +572,7 @@ void frmMain::closeWindow()
 {
     endMe();
     endTheList();
-    for (QWidget *w : std::initializer_list<QWidget *>{m_about, m_entry, m_skin, m_form1, m_links}) {
+    for (QWidget *w : std::initializer_list<QWidget *>{m_about, m_entry, m_skin, m_form1, m_links, m_info}) {
         if (w)
             w->close();
     }
@@ -626,6 +629,18 @@ void frmMain::tellAutoListProblem(const QString &text)
         return;
     m_autoListProblemTold = true;
     kit::errorBox(this, text);
+}
+
+mp3Info *frmMain::fileInfo()
+{
+    if (!m_info)
+        m_info = new mp3Info(*this);
+    return m_info;
+}
+
+mp3Info *frmMain::loadedFileInfo() const
+{
+    return m_info;
 }
 
 Form1 *frmMain::addDirWindow()

@@ -24,6 +24,9 @@ class MediaPlayer;
 
 namespace mp3 {
 
+// The desktop timer's step: the position and marquee timers asked for 1 ms run at this.
+constexpr int TimerStepMs = 15;
+
 class Equalizer;
 class Form1;
 class Form2;
@@ -31,6 +34,7 @@ class frmAbout;
 class frmList;
 class frmListEntry;
 class frmSkin;
+class mp3Info;
 
 // The player window: transport, position, volume and balance, the title frame, the info
 // fields and the boxes that open the playlist window and the equalizer panel. It is the
@@ -56,6 +60,10 @@ public:
     // The "Add Dir" window, made when shown.
     Form1 *addDirWindow();
     Form1 *loadedAddDirWindow() const;
+
+    // The file-info window, made (hidden) on first use; showForSelectedEntry() shows it.
+    mp3Info *fileInfo();
+    mp3Info *loadedFileInfo() const;
 
     // The equalizer panel: shown (made first when it is not loaded), taken down by endMe,
     // which on a panel that is not loaded only clears EqualizerOpen.
@@ -167,6 +175,7 @@ private:
     QPointer<frmAbout> m_about;
     QPointer<Form2> m_links;
     QPointer<frmListEntry> m_entry;
+    QPointer<mp3Info> m_info;
     QImage m_background;
     double m_titleLeft = 0;
     bool m_closing = false;

@@ -3,6 +3,7 @@
 #include "frmlist.h"
 #include "frmlistentry.h"
 #include "frmmain.h"
+#include "mp3info.h"
 #include "media/mediaplayer.h"
 
 #include <QAction>
@@ -65,8 +66,7 @@ void PlaylistMenus::build()
     mnuFileClearPlaylist = item(mnuFile, "mnuFileClearPlaylist", QStringLiteral("Clear Playlist"));
     separator(mnuFile, "dia2");
     mnuFileFileSub = submenu(mnuFile, "mnuFileFileSub", QStringLiteral("File"));
-    // The file-info window is not in the player yet.
-    mnuFileFileInfo = item(mnuFileFileSub, "mnuFileFileInfo", QStringLiteral("File Info"), false);
+    mnuFileFileInfo = item(mnuFileFileSub, "mnuFileFileInfo", QStringLiteral("File Info"));
     mnuFileEdit = item(mnuFileFileSub, "mnuFileEdit", QStringLiteral("Edit File"), false);
     mnuFilePlaylistInfo =
         item(mnuFileFileSub, "mnuFilePlaylistInfo", QStringLiteral("Playlist Entry"));
@@ -118,6 +118,8 @@ void PlaylistMenus::connectItems()
     connect(mnuFileStop, &QAction::triggered, main, [main] { main->MediaPlayer1->stop(); });
     connect(mnuFileRemove, &QAction::triggered, list, [list] { list->removeSelected(false); });
     connect(mnuFileClearPlaylist, &QAction::triggered, list, &frmList::clearLists);
+    connect(mnuFileFileInfo, &QAction::triggered, main,
+            [main] { main->fileInfo()->showForSelectedEntry(); });
     connect(mnuFilePlaylistInfo, &QAction::triggered, main, [main, list] {
         frmListEntry *entry = main->showListEntry();
         const QListWidgetItem *selected = list->List2->currentItem();

@@ -6,6 +6,7 @@
 #include "frmprint.h"
 #include "core/runtime.h"
 #include "core/cursorfiles.h"
+#include "core/filters.h"
 #include "core/toolnames.h"
 #include "ui/commondialog.h"
 
@@ -29,6 +30,7 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
     setMouseTracking(true);
     m_ctlCommDiag = new kit::CommonDialog(this);
     m_ctlCommDiag->setObjectName(QStringLiteral("ctlCommDiag"));
+    m_ctlCommDiag->AcceptMissingFile = true; // Open says "File doesn't exist." itself
 
     buildToolbars();
 
@@ -88,6 +90,7 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
     connect(m_picBack, &WorkArea::mouseMove, this,
             [this](int, int, int, int) { setPanelText(1, QString()); });
     connectTools();
+    connectFilters();
     connectEffects();
     connectDialogs();
 
@@ -102,13 +105,9 @@ void frmMain::formLoad()
 {
     m_misc.SaveUndo();
     m_cboFilters->clear();
-    m_cboFilters->addItems({QStringLiteral("Filters"), QStringLiteral("Emboss"), QStringLiteral("Sharpen"),
-                            QStringLiteral("Diffuse"), QStringLiteral("Rects"), QStringLiteral("Brightness"),
-                            QStringLiteral("Ice"), QStringLiteral("Darkness"), QStringLiteral("Heat"),
-                            QStringLiteral("Strange"), QStringLiteral("Aqua"), QStringLiteral("Night"),
-                            QStringLiteral("Crazy Lines"), QStringLiteral("Africa"), QStringLiteral("Blur"),
-                            QStringLiteral("Invert"), QStringLiteral("Greyscale"), QStringLiteral("Comic"),
-                            QStringLiteral("Black and White")});
+    m_cboFilters->addItem(QStringLiteral("Filters"));
+    for (int i = 0; i < FilterCount; ++i)
+        m_cboFilters->addItem(QString::fromLatin1(filterTable()[i].listEntry));
     m_cboFilters->setCurrentIndex(0);
     m_cboEffects->clear();
     m_cboEffects->addItems({QStringLiteral("Effects"), QStringLiteral("Flip1"), QStringLiteral("Flip2"),

@@ -34,6 +34,9 @@ class frmAbout;
 class frmInsText;
 class frmPrint;
 
+// The message for a picture that could not be read, naming the file and the reason.
+QString cannotOpenMessage(const QString &path, const QString &reason);
+
 // The main window of the tile paint program: two toolbars, the work area with the canvas
 // and its scroll bars, the progress bar, the status bar, the two colour boxes and the
 // pop-up menus. Owns the program-wide state (misc()).
@@ -67,6 +70,9 @@ public:
     void fileSave();
     void editPaste();
     void editUndo();
+    // A filter of the list's index 1 to 18, with the undo copy taken first; other indexes
+    // do nothing.
+    void runFilter(int listIndex);
     // The secondary windows, modal: printing, picture information, the about box.
     void showPrintDialog();
     void showPictureInformation();
@@ -125,6 +131,8 @@ private:
     void picBackMouseDown(int button, int shift, int x, int y);
     void command1Click();
     void connectTools();
+    void connectFilters();
+    void cboFiltersClick(int index);
     void connectEffects();
     void ctlToolsButtonClick(const QString &key);
     void ctlToolBarButtonClick(const QString &key);

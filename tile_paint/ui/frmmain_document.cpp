@@ -35,6 +35,11 @@ void frmMain::ctlToolBarButtonClick(const QString &key)
         showPrintDialog();
 }
 
+QString cannotOpenMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("The picture \"%1\" could not be opened.\n%2").arg(path, reason);
+}
+
 void frmMain::fileNew()
 {
     m_misc.clearCanvas();
@@ -60,11 +65,17 @@ void frmMain::fileOpen()
                     QStringLiteral("Error"));
         return;
     }
+    // Decoded whole before anything changes; a file that cannot be read changes nothing.
+    QString why;
+    const auto picture = loadPicture(path, &why);
+    if (!picture) {
+        kit::msgBox(this, cannotOpenMessage(path, why), QMessageBox::Ok, kit::MsgIcon::Critical,
+                    QStringLiteral("Error"));
+        return;
+    }
     m_misc.IsBitmap = startsAsBitmap(path);
     m_misc.CurFile = path;
-    // Decoded whole before the canvas changes; a file that cannot be read leaves it as it is.
-    if (auto picture = loadPicture(path))
-        m_misc.picMain.setPicture(*picture);
+    m_misc.picMain.setPicture(*picture);
     ResetScrollBars();
     m_misc.SaveUndo();
 }
