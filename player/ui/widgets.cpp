@@ -17,7 +17,7 @@ QRect twips(int left, int top, int width, int height)
             kit::twipsToPixels(height)};
 }
 
-QFont kitFont(const QString &family, double points, bool bold, bool italic)
+QFont kitFont(const QString &family, double points, bool bold, bool italic, bool underline)
 {
     QFont f(family);
     if (family == QStringLiteral("Terminal"))
@@ -25,6 +25,7 @@ QFont kitFont(const QString &family, double points, bool bold, bool italic)
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setItalic(italic);
+    f.setUnderline(underline);
     return f;
 }
 
@@ -44,24 +45,6 @@ void useSystemColours(QWidget *w)
     QPalette pal = QApplication::palette();
     pal.setResolveMask(~QPalette::ResolveMask(0));   // every role its own, none from the window
     w->setPalette(pal);
-}
-
-QRect twips(int left, int top, int width, int height)
-{
-    return {kit::twipsToPixels(left), kit::twipsToPixels(top), kit::twipsToPixels(width),
-            kit::twipsToPixels(height)};
-}
-
-QFont kitFont(const QString &family, double points, bool bold, bool italic, bool underline)
-{
-    QFont f(family);
-    if (family == QStringLiteral("Terminal"))
-        f.setStyleHint(QFont::TypeWriter);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    f.setUnderline(underline);
-    return f;
 }
 
 void setForeColour(QWidget *w, uint32_t bgr)
