@@ -7,6 +7,8 @@
 
 namespace kit {
 
+class MediaEngine;
+
 // The invisible media player: libmpg123 decodes, a Qt audio sink plays. Without an audio
 // device it still runs, silently, with the clock driving position and end of stream.
 class MediaPlayer : public QObject
@@ -47,6 +49,7 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
+    MediaEngine *engine() const;
     struct Impl;
     std::unique_ptr<Impl> d;
 };
