@@ -1,6 +1,8 @@
 #include "ui/singleinstance.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +51,27 @@ private Q_SLOTS:
         kit::SingleInstance next(path);
         QVERIFY(next.holdsLock());
         QVERIFY(!next.anotherIsRunning());
+    }
+
+    // The program folder's lock is never made through a link to a file elsewhere.
+    void linkInPlaceOfTheLockIsNotWrittenThrough()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QStringLiteral("elsewhere.txt"));
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("keep");
+        f.close();
+        const QString path = dir.filePath(QStringLiteral("Prog.lock"));
+        QVERIFY(QFile::link(target, path));
+        {
+            kit::SingleInstance lock(path);
+            QVERIFY(!lock.holdsLock());
+            QVERIFY(!lock.anotherIsRunning());
+        }
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("keep"));
+        QVERIFY(QFileInfo(path).isSymLink());
     }
 
     void unwritablePlaceDoesNotCountAsAnotherCopy()

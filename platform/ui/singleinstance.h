@@ -2,10 +2,6 @@
 
 #include <QString>
 
-#include <memory>
-
-class QLockFile;
-
 namespace kit {
 
 // The previous-instance test: a lock file that is held for as long as the program runs.
@@ -25,7 +21,8 @@ public:
     bool holdsLock() const { return m_held; }
 
 private:
-    std::unique_ptr<QLockFile> m_lock;
+    QString m_path;
+    int m_fd = -1;
     bool m_otherRunning = false;
     bool m_held = false;
 };
