@@ -1,5 +1,7 @@
 #include "artwork.h"
 
+#include "core/runtime.h"
+
 #include <QFont>
 #include <QImage>
 #include <QLinearGradient>
@@ -162,11 +164,9 @@ void drawSpeech(QPainter &p, QRectF r, QPointF tail)
     }
 }
 
-} // namespace
-
-QPixmap bannerPicture(int width, int height)
+QImage drawBanner(int width, int height)
 {
-    QPixmap pix(width, height);
+    QImage pix(width, height, QImage::Format_RGB32);
     QPainter p(&pix);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, height);
@@ -207,6 +207,14 @@ QPixmap bannerPicture(int width, int height)
     p.drawText(QRect(28, height / 2 + 4, width - 56, height / 6), Qt::AlignLeft | Qt::AlignVCenter,
                QStringLiteral("NPC script editor"));
     return pix;
+}
+
+} // namespace
+
+const QImage &bannerPicture()
+{
+    static const QImage banner = drawBanner(kit::twipsToPixels(11580), kit::twipsToPixels(2520));
+    return banner;
 }
 
 QIcon programIcon()

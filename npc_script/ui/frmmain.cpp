@@ -76,6 +76,8 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     buildMenu();
     buildControls();
+    // The banner comes last: main() may still be drawing it on another thread.
+    Image1->setPixmap(QPixmap::fromImage(bannerPicture()));
     setFixedSize(ClientWidth, ClientHeight);
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect r(QPoint(), size());
@@ -106,7 +108,6 @@ void frmMain::buildControls()
     // 11580 by 2520 twips, a little wider than the window, as it was drawn.
     Image1 = named(new QLabel(form), "Image1");
     Image1->setGeometry(0, 0, kit::twipsToPixels(11580), kit::twipsToPixels(2520));
-    Image1->setPixmap(bannerPicture(Image1->width(), Image1->height()));
 
     Label1 = label(form, "Label1", QStringLiteral("Image Preview:"), {8, 176, 120, 16}, true);
     imgPreview = named(new QLabel(form), "imgPreview");
