@@ -1,6 +1,7 @@
 #include "ui/frmmain.h"
 
 #include "core/kitpaths.h"
+#include "core/pictures.h"
 #include "core/tiles.h"
 #include "ui/dialogs.h"
 #include "ui/fontwarmup.h"
@@ -15,9 +16,13 @@ int main(int argc, char **argv)
 {
     kit::FontWarmUp fonts;
     QApplication app(argc, argv);
-    // The floor tiles are drawn by code; drawing them while the window is built takes
-    // them off the way to the first paint. (Painting needs the application object.)
-    std::thread tiles([] { tarrow::floorTiles(); });
+    // The floor tiles and the window's decorations are drawn by code; drawing them while the
+    // window is built takes them off the way to the first paint. (Painting needs the
+    // application object.) The decorations first: the window needs them before the tiles.
+    std::thread tiles([] {
+        tarrow::decorationPicture(tarrow::Decoration::Warp);
+        tarrow::floorTiles();
+    });
     fonts.applicationReady();
     kit::useKitStyle(app);
     kit::setProgramTitle(QStringLiteral("Tarrow"));

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <array>
+
 #include <cmath>
 
 namespace tarrow {
@@ -147,14 +149,12 @@ QImage compassPicture()
 
 QImage decorationPicture(Decoration which)
 {
-    switch (which) {
-    case Decoration::Warp: return warpPicture();
-    case Decoration::Character: return characterPicture();
-    case Decoration::Signpost: return signpostPicture();
-    case Decoration::Landscape: return landscapePicture();
-    case Decoration::Compass: return compassPicture();
-    }
-    return {};
+    // In the order of the enumeration.
+    static const std::array<QImage, 5> pictures = {warpPicture(), characterPicture(),
+                                                   signpostPicture(), landscapePicture(),
+                                                   compassPicture()};
+    const auto i = static_cast<size_t>(which);
+    return i < pictures.size() ? pictures[i] : QImage();
 }
 
 } // namespace tarrow

@@ -1,5 +1,7 @@
 #include "backgrounds.h"
 
+#include "skins.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -39,6 +41,12 @@ QImage builtinBackground(BackgroundOf window, QSize size)
     p.drawLine(0, size.height() - 1, size.width() - 1, size.height() - 1);
     p.drawLine(size.width() - 1, 0, size.width() - 1, size.height() - 1);
     return img;
+}
+
+const QImage &playerBackground()
+{
+    static const QImage background = builtinBackground(BackgroundOf::Player, skinPictureSize(BackgroundOf::Player));
+    return background;
 }
 
 QImage aboutPicture(QSize size)

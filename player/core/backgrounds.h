@@ -10,6 +10,10 @@ enum class BackgroundOf { Player, Equalizer, Playlist };
 
 QImage builtinBackground(BackgroundOf window, QSize size);
 
+// The player window's built-in background at the window's size. Drawn once, on whichever
+// thread asks first: main() has it drawn while the window is built.
+const QImage &playerBackground();
+
 // The about box's picture: a night sky over a record.
 QImage aboutPicture(QSize size);
 

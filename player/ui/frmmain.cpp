@@ -285,7 +285,9 @@ void frmMain::load()
     HScroll1->setValue(1700);
     setFixedSize(kit::twipsToPixels(4455), kit::twipsToPixels(1815));
     Text6->setText(QStringLiteral("Artist -Song"));
-    m_background = builtinBackground(BackgroundOf::Player, size());
+    m_background = size() == skinPictureSize(BackgroundOf::Player)
+                       ? playerBackground()
+                       : builtinBackground(BackgroundOf::Player, size());
     ApplySavedSkin(this, m_paths, BackgroundOf::Player, IniKey, IniValue, txtLoad, m_background);
 }
 
