@@ -1,8 +1,6 @@
 #include "fontwarmup.h"
 
 #include <QFontDatabase>
-#include <QFontMetrics>
-#include <QGuiApplication>
 #include <QStringList>
 
 #include <fontconfig/fontconfig.h>
@@ -46,9 +44,6 @@ void FontWarmUp::run()
     // The list of families is the font database's own, guarded by its lock; the window's
     // first text then finds it made.
     QFontDatabase::families();
-    // Laying out a line in the application's font reads the font file and sets up the
-    // shaper's tables, which the main thread's own font engine then finds ready.
-    QFontMetrics(QGuiApplication::font()).horizontalAdvance(QStringLiteral("Ag"));
 }
 
 } // namespace kit
