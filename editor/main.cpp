@@ -4,6 +4,7 @@
 #include "core/pictures.h"
 #include "core/tiles.h"
 #include "ui/dialogs.h"
+#include "ui/buswarmup.h"
 #include "ui/fontwarmup.h"
 #include "ui/kitstyle.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
 {
     kit::FontWarmUp fonts;
     QApplication app(argc, argv);
+    const kit::BusWarmUp bus;
     // The floor tiles and the window's decorations are drawn by code; drawing them while the
     // window is built takes them off the way to the first paint. (Painting needs the
     // application object.) The decorations first: the window needs them before the tiles.

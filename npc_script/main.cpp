@@ -1,5 +1,6 @@
 #include "core/kitpaths.h"
 #include "ui/dialogs.h"
+#include "ui/buswarmup.h"
 #include "ui/fontwarmup.h"
 #include "ui/kitstyle.h"
 #include "ui/artwork.h"
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
 {
     kit::FontWarmUp fonts;
     QApplication app(argc, argv);
+    const kit::BusWarmUp bus;
     // The banner is drawn while the window is built. (Painting needs the application object.)
     std::thread banner([] { npc::bannerPicture(); });
     fonts.applicationReady();

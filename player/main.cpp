@@ -3,6 +3,7 @@
 #include "core/backgrounds.h"
 #include "core/kitpaths.h"
 #include "ui/dialogs.h"
+#include "ui/buswarmup.h"
 #include "ui/fontwarmup.h"
 #include "ui/kitstyle.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "xcb");
     kit::FontWarmUp fonts;
     QApplication app(argc, argv);
+    const kit::BusWarmUp bus;
     // The window's background is drawn while the window is built.
     std::thread background([] { mp3::playerBackground(); });
     fonts.applicationReady();

@@ -1,4 +1,5 @@
 #include "ui/dialogs.h"
+#include "ui/buswarmup.h"
 #include "ui/fontwarmup.h"
 #include "ui/kitstyle.h"
 #include "ui/frmmain.h"
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
         args << QString::fromLocal8Bit(argv[i]);
     kit::FontWarmUp fonts;
     QApplication app(argc, argv);
+    const kit::BusWarmUp bus;
     // The toolbar pictures are drawn while the rest of the window is built.
     std::thread icons([] { quillon::drawToolIcons(); });
     fonts.applicationReady();
