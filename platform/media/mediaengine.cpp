@@ -2,6 +2,7 @@
 
 #include "mpegdecoder.h"
 #include "pcmsource.h"
+#include "sinktick.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
@@ -88,6 +89,7 @@ struct EngineState
     qint64 drainBudgetMs = 0;
     QTimer tick;
     QTimer feeder;
+    SinkTickDamper tickDamper;
     int volume = 0;
     int balance = 0;
     quint64 generation = 0;
@@ -169,6 +171,7 @@ void EngineState::startRun(qint64 frame)
             fallBackToClock();
             return;
         }
+        tickDamper.arm();
         const qint64 bufferMs = sink->format().durationForBytes(qint32(sink->bufferSize())) / 1000;
         feeder.start(int(qBound(qint64(kMinFeedMs), bufferMs / 3, qint64(kMaxFeedMs))));
         feed();
@@ -399,6 +402,7 @@ bool Engine::play()
     case State::Paused:
         if (d->sinkSuspended && d->sink) {
             d->sink->resume();
+            d->tickDamper.arm();
             d->sinkSuspended = false;
             d->state = State::Playing;
             d->clockBase = d->heldFrame;

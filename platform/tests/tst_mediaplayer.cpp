@@ -236,6 +236,45 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(p.position() > held + 0.2, kWaitMs);
     }
 
+    // The sound server's sink keeps a timer of its own that has nothing to do while it is
+    // written to; playing, and again after a pause, it wakes the player rarely.
+    void sinkTimerRestsWhilePlaying_data()
+    {
+        QTest::addColumn<bool>("pauseFirst");
+        QTest::newRow("started") << false;
+        QTest::newRow("resumed") << true;
+    }
+    void sinkTimerRestsWhilePlaying()
+    {
+        QFETCH(bool, pauseFirst);
+        MediaPlayer p;
+        requireSound(p);
+        struct Counter : QObject
+        {
+            int ticks = 0;
+            bool eventFilter(QObject *o, QEvent *e) override
+            {
+                if (e->type() == QEvent::Timer && qstrcmp(o->metaObject()->className(), "QPulseAudioSink") == 0)
+                    ++ticks;
+                return false;
+            }
+        } counter;
+        QVERIFY(p.setFileName(m_long));
+        QTRY_VERIFY_WITH_TIMEOUT(p.position() > 0.2, kWaitMs);
+        if (pauseFirst) {
+            QVERIFY(p.pause());
+            QTest::qWait(100);
+            QVERIFY(p.play());
+        }
+        QTest::qWait(200);   // the sink's first tick, then its rest
+        qApp->installEventFilter(&counter);
+        QTest::qWait(2000);
+        qApp->removeEventFilter(&counter);
+        QVERIFY(p.isPlaying());
+        // Fifty a second unchecked; once a second at rest.
+        QVERIFY2(counter.ticks <= 5, qPrintable(QString::number(counter.ticks)));
+    }
+
     void seekMovesThePosition_data()
     {
         QTest::addColumn<QString>("state");
