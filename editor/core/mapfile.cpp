@@ -291,9 +291,11 @@ MapResult<LoadedMap> loadMapFile(const QString &mapsDir, const QString &imagesDi
         const int line = npc.lineNumber;
         npc.picturePath = findImage(imagesDir, npc.line.picture);
         if (npc.picturePath.isEmpty()) {
+            // The message is made before the map (and the name in it) goes away.
+            MapError error{fileName, line,
+                           QStringLiteral("the NPC picture \"%1\" is not in the images folder").arg(clip(npc.line.picture))};
             result.value.reset();
-            result.error = MapError{fileName, line,
-                                    QStringLiteral("the NPC picture \"%1\" is not in the images folder").arg(clip(npc.line.picture))};
+            result.error = std::move(error);
             return result;
         }
         auto it = cache.find(npc.picturePath);
@@ -301,10 +303,11 @@ MapResult<LoadedMap> loadMapFile(const QString &mapsDir, const QString &imagesDi
             QImageReader reader(npc.picturePath);
             QImage image = reader.read();
             if (image.isNull()) {
+                MapError error{fileName, line,
+                               QStringLiteral("the NPC picture \"%1\" cannot be loaded (%2)")
+                                   .arg(clip(npc.line.picture), reader.errorString())};
                 result.value.reset();
-                result.error = MapError{fileName, line,
-                                        QStringLiteral("the NPC picture \"%1\" cannot be loaded (%2)")
-                                            .arg(clip(npc.line.picture), reader.errorString())};
+                result.error = std::move(error);
                 return result;
             }
             it = cache.insert(npc.picturePath, image);
