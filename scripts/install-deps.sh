@@ -12,6 +12,7 @@ packages=(
   pulseaudio pulseaudio-utils
   fonts-dejavu-core
   unrtf
+  clang libclang-rt-14-dev llvm-14
 )
 
 missing=()
