@@ -10,6 +10,7 @@ int main(int argc, char **argv)
 {
     kit::FontWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.applicationReady();
     kit::useKitStyle(app);
     kit::setProgramTitle(QStringLiteral("Fennick"));
     npc::frmMain w(kit::KitPaths::forApplication());

@@ -14,6 +14,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "xcb");
     kit::FontWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.applicationReady();
     kit::useKitStyle(app);
     kit::setProgramTitle(QStringLiteral("Mp3"));
     mp3::frmMain w(kit::KitPaths::forApplication());

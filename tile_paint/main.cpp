@@ -14,6 +14,7 @@ int main(int argc, char **argv)
         args << QString::fromLocal8Bit(argv[i]);
     kit::FontWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.applicationReady();
     kit::useKitStyle(app);
     kit::setProgramTitle(QStringLiteral("Halvo Paint 2.0"));
     auto started = quillon::modStart::Main(kit::KitPaths::forApplication(),

@@ -89,8 +89,6 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Map Editor"));
-    setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));
-    imlFloorTiles = floorTiles();
 
     buildCanvas();
     buildPalette();
@@ -111,6 +109,9 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
     setupWarps();
     setupNpcsAndSigns();
 
+    // The tiles come last: main() may still be drawing them on another thread.
+    imlFloorTiles = floorTiles();
+    setWindowIcon(QIcon(QPixmap::fromImage(programIcon())));
     startUp();
 }
 

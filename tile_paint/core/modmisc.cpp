@@ -59,6 +59,14 @@ void ModMisc::forgetSelection()
     SelMoving = false;
 }
 
+void ModMisc::clearCanvas()
+{
+    picNew.setHeight(picMain.height());
+    picNew.setWidth(picMain.width());
+    picMain.paintPicture(picNew.image(), 0, 0);
+    IsBitmap = false;
+}
+
 void DrawSelFrame(PictureBox &box, double x1, double y1, double x2, double y2, int width)
 {
     const int mode = box.drawMode(), style = box.drawStyle(), fill = box.fillStyle(), pen = box.drawWidth();

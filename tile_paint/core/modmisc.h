@@ -69,6 +69,9 @@ public:
     void hideSelection();
     // The whole picture was replaced: a shown frame is gone with the old picture.
     void forgetSelection();
+    // picNew, sized to the canvas, painted over it; IsBitmap becomes false. A shown
+    // selection frame goes with the old picture.
+    void clearCanvas();
     // The sine and cosine tables, index taken as radians.
     void fillTables();
 };

@@ -49,7 +49,59 @@ std::vector<QPoint> alongCircle(const std::vector<QPoint> &octants)
     return out;
 }
 
+double squaredDistanceToSegment(QPoint p, QPoint a, QPoint b)
+{
+    const double vx = b.x() - a.x(), vy = b.y() - a.y(), vv = vx * vx + vy * vy;
+    const double px = p.x() - a.x(), py = p.y() - a.y();
+    const double s = vv > 0 ? std::clamp((px * vx + py * vy) / vv, 0.0, 1.0) : 0.0;
+    const double qx = px - s * vx, qy = py - s * vy;
+    return qx * qx + qy * qy;
+}
+
+// A flattened curve with every run of points that lies within half a pixel of one
+// straight segment replaced by that segment (a spike that turns back keeps its tip).
+std::vector<QPoint> straightened(const std::vector<QPoint> &path)
+{
+    std::vector<QPoint> out{path.front()};
+    size_t a = 0;
+    auto near = [&](size_t e) {
+        for (size_t q = a + 1; q < e; ++q)
+            if (squaredDistanceToSegment(path[q], path[a], path[e]) > 0.25)
+                return false;
+        return true;
+    };
+    while (a + 1 < path.size()) {
+        size_t e = a + 1;
+        while (e + 1 < path.size() && near(e + 1))
+            ++e;
+        out.push_back(path[e]);
+        a = e;
+    }
+    return out;
+}
+
 } // namespace
+
+// Walks a line style's on and off lengths pixel by pixel; the solid style is always on.
+struct PictureBox::Dashes
+{
+    explicit Dashes(const std::vector<int> &p) : pattern(p), left(p.empty() ? 0 : p[0]) {}
+    // Whether the next pixel is drawn; moves on by one pixel.
+    bool next()
+    {
+        if (pattern.empty())
+            return true;
+        const bool on = seg % 2 == 0;
+        if (--left == 0) {
+            seg = (seg + 1) % pattern.size();
+            left = pattern[seg];
+        }
+        return on;
+    }
+    const std::vector<int> &pattern;
+    size_t seg = 0;
+    int left;
+};
 
 PictureBox::PictureBox(uint32_t backColor, uint32_t foreColor, QObject *parent)
     : QObject(parent), m_foreColor(foreColor), m_backColor(backColor)
@@ -201,9 +253,14 @@ void PictureBox::widePen(const QRect &bounds, Draw draw, uint32_t colour)
         p.translate(-area.left(), -area.top());
         draw(p);
     }
+    applyMask(mask.constBits(), mask.bytesPerLine(), area, colour);
+}
+
+void PictureBox::applyMask(const uchar *mask, qsizetype stride, const QRect &area, uint32_t colour)
+{
     const QRgb c = toRgb(colour);
     for (int y = 0; y < area.height(); ++y) {
-        const uchar *m = mask.constScanLine(y);
+        const uchar *m = mask + y * stride;
         QRgb *row = reinterpret_cast<QRgb *>(m_img.scanLine(area.top() + y)) + area.left();
         for (int x = 0; x < area.width(); ++x)
             if (m[x])
@@ -228,28 +285,19 @@ void PictureBox::pset(int x, int y, uint32_t colour)
 }
 
 void PictureBox::linePoints(Points &out, int x1, int y1, int x2, int y2, bool withEnd,
-                            bool styled) const
+                            Dashes &dashes) const
 {
-    const std::vector<int> &pattern = styled ? stylePattern(m_drawStyle) : stylePattern(0);
-    size_t seg = 0;
-    int left = pattern.empty() ? 0 : pattern[0];
-    // Bresenham; the pattern runs from the line's start.
+    // Bresenham; the pattern runs on from where the dashes stand.
     const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
     const int stepX = x1 < x2 ? 1 : -1, stepY = y1 < y2 ? 1 : -1;
     int err = dx + dy;
     int x = x1, y = y1;
-    // Clip long lines cheaply: stop once the line has left the picture for good.
     const long long steps = std::max<long long>(dx, -dy);
     for (long long i = 0; i <= steps; ++i) {
         if (i == steps && !withEnd)
             break;
-        const bool on = pattern.empty() || (seg % 2 == 0);
-        if (on && x >= 0 && y >= 0 && x < m_w && y < m_h)
+        if (dashes.next() && x >= 0 && y >= 0 && x < m_w && y < m_h)
             out.emplace_back(x, y);
-        if (!pattern.empty() && --left == 0) {
-            seg = (seg + 1) % pattern.size();
-            left = pattern[seg];
-        }
         const int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -260,6 +308,13 @@ void PictureBox::linePoints(Points &out, int x1, int y1, int x2, int y2, bool wi
             y += stepY;
         }
     }
+}
+
+void PictureBox::linePoints(Points &out, int x1, int y1, int x2, int y2, bool withEnd,
+                            bool styled) const
+{
+    Dashes dashes(stylePattern(styled ? m_drawStyle : 0));
+    linePoints(out, x1, y1, x2, y2, withEnd, dashes);
 }
 
 void PictureBox::line(int x1, int y1, int x2, int y2, uint32_t colour)
@@ -413,16 +468,10 @@ void PictureBox::circle(int cx, int cy, double radius, uint32_t colour)
             // The line style runs along the outline, from its rightmost point onwards.
             Points ordered = alongCircle(pts);
             pts.clear();
-            size_t seg = 0;
-            int left = pattern[0];
-            for (const QPoint &p : ordered) {
-                if (seg % 2 == 0)
+            Dashes dashes(pattern);
+            for (const QPoint &p : ordered)
+                if (dashes.next())
                     pts.push_back(p);
-                if (--left == 0) {
-                    seg = (seg + 1) % pattern.size();
-                    left = pattern[seg];
-                }
-            }
         }
         std::erase_if(pts, [&](QPoint p) { return p.x() < 0 || p.y() < 0 || p.x() >= m_w || p.y() >= m_h; });
         plot(pts, colour);
@@ -434,6 +483,71 @@ void PictureBox::circle(int cx, int cy, double radius, uint32_t colour)
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(QPointF(cx + 0.5, cy + 0.5), r, r);
     }, colour);
+}
+
+void PictureBox::bezier(QPoint p0, QPoint p1, QPoint p2, QPoint p3, uint32_t colour)
+{
+    // Flattened into short segments, about two pixels of the control polygon each.
+    auto dist = [](QPoint a, QPoint b) { return std::hypot(double(b.x() - a.x()), double(b.y() - a.y())); };
+    const double length = dist(p0, p1) + dist(p1, p2) + dist(p2, p3);
+    const int steps = int(std::clamp(std::ceil(length / 2), 1.0, 1024.0));
+    Points path{p0};
+    for (int k = 1; k <= steps; ++k) {
+        const double t = double(k) / steps, u = 1 - t;
+        const double a = u * u * u, b = 3 * u * u * t, c = 3 * u * t * t, d = t * t * t;
+        const QPoint p(int(kit::roundHalfEven(a * p0.x() + b * p1.x() + c * p2.x() + d * p3.x())),
+                       int(kit::roundHalfEven(a * p0.y() + b * p1.y() + c * p2.y() + d * p3.y())));
+        if (p != path.back())
+            path.push_back(p);
+    }
+    path = straightened(path);
+    if (m_drawWidth <= 1) {
+        // The line style runs on along the whole curve; its last point is left out, as
+        // with a line.
+        Dashes dashes(stylePattern(m_drawStyle));
+        Points pts;
+        for (size_t i = 1; i < path.size(); ++i)
+            linePoints(pts, path[i - 1].x(), path[i - 1].y(), path[i].x(), path[i].y(), false, dashes);
+        plot(pts, colour);
+        return;
+    }
+    widePolyline(path, colour);
+}
+
+void PictureBox::widePolyline(const Points &path, uint32_t colour)
+{
+    // Every pixel within half the pen width of a segment: round ends and joins.
+    const int w = m_drawWidth;
+    int l = path[0].x(), r = l, t = path[0].y(), b = t;
+    for (const QPoint &p : path) {
+        l = std::min(l, p.x());
+        r = std::max(r, p.x());
+        t = std::min(t, p.y());
+        b = std::max(b, p.y());
+    }
+    const QRect area = QRect(QPoint(l, t), QPoint(r, b)).adjusted(-w, -w, w, w).intersected(QRect(0, 0, m_w, m_h));
+    if (area.isEmpty() || m_img.isNull())
+        return;
+    std::vector<uchar> mask(size_t(area.width()) * size_t(area.height()), 0);
+    const double reach = w / 2.0, reach2 = reach * reach;
+    const int pad = int(std::ceil(reach));
+    auto stamp = [&](QPoint a, QPoint e) {
+        const QRect box = QRect(QPoint(std::min(a.x(), e.x()), std::min(a.y(), e.y())),
+                                QPoint(std::max(a.x(), e.x()), std::max(a.y(), e.y())))
+                              .adjusted(-pad, -pad, pad, pad)
+                              .intersected(area);
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            uchar *row = mask.data() + size_t(y - area.top()) * size_t(area.width()) - area.left();
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (squaredDistanceToSegment(QPoint(x, y), a, e) <= reach2)
+                    row[x] = 1;
+        }
+    };
+    if (path.size() == 1)
+        stamp(path[0], path[0]);
+    for (size_t i = 1; i < path.size(); ++i)
+        stamp(path[i - 1], path[i]);
+    applyMask(mask.data(), area.width(), area, colour);
 }
 
 void PictureBox::paintPicture(const QImage &src, int x, int y, bool invertSource)

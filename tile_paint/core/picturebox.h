@@ -55,6 +55,8 @@ public:
     void filledBox(int x1, int y1, int x2, int y2, uint32_t colour);
     // A circle of radius r (rounded half to even) around (cx, cy), inside by the fill style.
     void circle(int cx, int cy, double r, uint32_t colour);
+    // A cubic curve from p0 through the control points p1 and p2 to p3, with the pen.
+    void bezier(QPoint p0, QPoint p1, QPoint p2, QPoint p3, uint32_t colour);
     // Paints another picture at (x, y), unscaled; raster operation: copy, or inverted copy.
     void paintPicture(const QImage &src, int x, int y, bool invertSource = false);
     // Copies a part of this picture (outside parts read as the back colour).
@@ -91,8 +93,12 @@ Q_SIGNALS:
 
 private:
     using Points = std::vector<QPoint>;
+    struct Dashes;
     void plot(const Points &pts, uint32_t colour);
     void linePoints(Points &out, int x1, int y1, int x2, int y2, bool withEnd, bool styled) const;
+    void linePoints(Points &out, int x1, int y1, int x2, int y2, bool withEnd, Dashes &dashes) const;
+    void widePolyline(const Points &path, uint32_t colour);
+    void applyMask(const uchar *mask, qsizetype stride, const QRect &area, uint32_t colour);
     void circlePoints(Points &out, int cx, int cy, int r) const;
     void fillSpans(int cx, int cy, int r, bool circle, int x1, int y1, int x2, int y2,
                    uint32_t colour, int style);

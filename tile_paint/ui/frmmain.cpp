@@ -85,6 +85,7 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
     connect(m_picBack, &WorkArea::mouseMove, this,
             [this](int, int, int, int) { setPanelText(1, QString()); });
     connectTools();
+    connectEffects();
 
     // The design size, 9135 by 7845 twips, less the frame.
     resize(kit::twipsToPixels(9135) - 8, kit::twipsToPixels(7845) - 30);

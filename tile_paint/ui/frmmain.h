@@ -5,6 +5,7 @@
 #include "core/modmisc.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -27,6 +28,7 @@ namespace quillon {
 
 class CanvasView;
 class ColourBox;
+class frmRotate;
 class WorkArea;
 
 // The main window of the tile paint program: two toolbars, the work area with the canvas
@@ -62,6 +64,12 @@ public:
     void fileSave();
     void editPaste();
     void editUndo();
+    // The effects list's choice, and the effect commands.
+    void cboEffectsClick(int index);
+    void runWave();
+    // The rotation dialog, modal; made at its first opening and again after its close box.
+    void showRotateDialog();
+    frmRotate *rotateDialog() const;
 
     CanvasTools &tools() { return m_tools; }
     kit::CommonDialog &commonDialog() { return *m_ctlCommDiag; }
@@ -110,12 +118,14 @@ private:
     void picBackMouseDown(int button, int shift, int x, int y);
     void command1Click();
     void connectTools();
+    void connectEffects();
     void ctlToolsButtonClick(const QString &key);
     void ctlToolBarButtonClick(const QString &key);
     void popUp(const QString &menuName);
 
     // ToolHost
     void showCanvasMenu() override;
+    void drawBurst(int x, int y) override;
     void foreColourShown(uint32_t colour) override;
     void backColourShown(uint32_t colour) override;
     void setProgress(int percent) override;
@@ -143,6 +153,8 @@ private:
     QLabel *m_panelTool = nullptr;
     ColourBox *m_picForeCol = nullptr;
     ColourBox *m_picBackCol = nullptr;
+
+    QPointer<frmRotate> m_frmRotate;
 
     QHash<QString, QAction *> m_items;
     QHash<QString, QMenu *> m_menus;

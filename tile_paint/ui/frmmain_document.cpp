@@ -35,12 +35,7 @@ void frmMain::ctlToolBarButtonClick(const QString &key)
 
 void frmMain::fileNew()
 {
-    PictureBox &pic = m_misc.picMain;
-    m_misc.picNew.setHeight(pic.height());
-    m_misc.picNew.setWidth(pic.width());
-    // Covers the whole canvas, so a shown selection frame goes with the old picture.
-    pic.paintPicture(m_misc.picNew.image(), 0, 0);
-    m_misc.IsBitmap = false;
+    m_misc.clearCanvas();
 }
 
 // A cancel ends the command whether the dialog reports it or keeps its old name.
