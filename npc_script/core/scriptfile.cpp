@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace npc {
 
 namespace {
@@ -44,7 +46,8 @@ ScriptLoad loadScriptFile(const QString &path)
         result.error = QStringLiteral("The script %1 cannot be read: %2").arg(shown(path), file.errorString());
         return result;
     }
-    const QByteArray bytes = file.read(MaxScriptFileSize + 1);
+    // Asking for the limit itself would allocate all of it for every script opened.
+    const QByteArray bytes = file.read(std::min(file.size(), MaxScriptFileSize) + 1);
     if (file.error() != QFileDevice::NoError || bytes.size() > MaxScriptFileSize) {
         result.error = QStringLiteral("The script %1 cannot be read: %2").arg(shown(path), file.errorString());
         return result;
