@@ -12,6 +12,7 @@ packages=(
   pulseaudio pulseaudio-utils
   fonts-dejavu-core
   unrtf
+  poppler-utils
   clang libclang-rt-14-dev llvm-14
 )
 

@@ -12,7 +12,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -36,6 +38,12 @@ QByteArray bigMap(const QByteArray &line)
     return out;
 }
 
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -51,7 +59,6 @@ int main(int argc, char **argv)
     pic.fill(Qt::red);
     pic.save(root.filePath(QStringLiteral("Images/g.png")));
 
-    tarrow::frmMain w(kit::KitPaths(root.filePath(QStringLiteral("Tarrow"))));
     const struct { const char *name; QByteArray line; } cases[] = {
         {"npcs", "g,g.npc,g.png,1,1,32,32\r\n"},
         {"signs", "1,1,a sign with some words, and commas\r\n"},
@@ -61,17 +68,26 @@ int main(int argc, char **argv)
         f.open(QIODevice::WriteOnly);
         f.write(bigMap(c.line));
         f.close();
-        QElapsedTimer t;
-        t.start();
-        const auto r = tarrow::loadMapFile(root.filePath(QStringLiteral("Maps")), root.filePath(QStringLiteral("Images")),
-                                           QStringLiteral("big.map"));
-        const qint64 readMs = t.elapsed();
-        t.restart();
-        const bool ok = w.DrawMap(QStringLiteral("big.map"));
-        const qint64 showMs = t.elapsed();
-        std::printf("%-6s %7lld lines  read %5lld ms  load into the editor %6lld ms  %s\n", c.name,
-                    r.ok() ? static_cast<long long>(r.value->document.npcs.size() + r.value->document.signs.size()) : 0LL,
-                    static_cast<long long>(readMs), static_cast<long long>(showMs), ok ? "ok" : "failed");
+        // Medians of several rounds: the machine may be busy with other work.
+        std::vector<double> reads, shows;
+        long long lines = 0;
+        bool ok = true;
+        for (int round = 0; round < 7; ++round) {
+            QElapsedTimer t;
+            t.start();
+            const auto r = tarrow::loadMapFile(root.filePath(QStringLiteral("Maps")),
+                                               root.filePath(QStringLiteral("Images")), QStringLiteral("big.map"));
+            reads.push_back(t.nsecsElapsed() / 1e6);
+            lines = r.ok() ? static_cast<long long>(r.value->document.npcs.size() + r.value->document.signs.size()) : 0;
+            // Into an editor as it starts, holding no map yet.
+            tarrow::frmMain w(kit::KitPaths(root.filePath(QStringLiteral("Tarrow"))));
+            t.restart();
+            ok = w.DrawMap(QStringLiteral("big.map")) && ok;
+            shows.push_back(t.nsecsElapsed() / 1e6);
+            QCoreApplication::processEvents();
+        }
+        std::printf("%-6s %7lld lines  read %7.1f ms  load into the editor %7.1f ms (goal: at most 100 ms)  %s\n",
+                    c.name, lines, median(reads), median(shows), ok ? "ok" : "failed");
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "mapfile.h"
 
+#include "core/filerights.h"
 #include "core/runtime.h"
 #include "core/textdata.h"
 
@@ -115,41 +116,40 @@ QString findImage(const QString &imagesDir, const QString &name)
 
 std::optional<NpcLine> parseNpcLine(const QString &line, QString *what)
 {
-    kit::TextDataReader r(QStringList{line});
     NpcLine npc;
     const char *names[] = {"name", "script file name", "picture file name", "X", "Y", "Height", "Width"};
-    QString fields[7];
+    QStringView fields[7];
+    qsizetype col = 0;
     for (int i = 0; i < 7; ++i) {
-        const auto f = r.readField();
-        if (!f) {
+        if (col < 0) {
             *what = QStringLiteral("the NPC line ends before its %1").arg(QLatin1String(names[i]));
             return std::nullopt;
         }
-        fields[i] = *f;
+        fields[i] = kit::TextDataReader::fieldAt(line, col);
     }
-    npc.name = fields[0];
-    npc.script = fields[1];
-    npc.picture = fields[2];
+    npc.name = fields[0].toString();
+    npc.script = fields[1].toString();
+    npc.picture = fields[2].toString();
     if (!isBareFileName(npc.picture)) {
         *what = QStringLiteral("the NPC picture \"%1\" is not a file name in the images folder").arg(clip(npc.picture));
         return std::nullopt;
     }
     double *numbers[] = {&npc.x, &npc.y, &npc.height, &npc.width};
     for (int i = 0; i < 4; ++i) {
-        const QString &f = fields[3 + i];
-        const QString name = QLatin1String(names[3 + i]);
+        const QStringView f = fields[3 + i];
+        const QLatin1String name(names[3 + i]);
         if (!kit::isNumeric(f)) {
-            *what = QStringLiteral("the NPC's %1 \"%2\" is not a number").arg(name, clip(f));
+            *what = QStringLiteral("the NPC's %1 \"%2\" is not a number").arg(name, clip(f.toString()));
             return std::nullopt;
         }
         const double v = kit::val(f);
         *numbers[i] = v;
         if (i < 2 && std::fabs(v * 32) > PixelLimit) {
-            *what = QStringLiteral("the NPC's %1 %2 lies too far off the map").arg(name, clip(f));
+            *what = QStringLiteral("the NPC's %1 %2 lies too far off the map").arg(name, clip(f.toString()));
             return std::nullopt;
         }
         if (i >= 2 && (v < 0 || v > PixelLimit)) {
-            *what = QStringLiteral("the NPC's %1 %2 is not a size from 0 to 32767 pixels").arg(name, clip(f));
+            *what = QStringLiteral("the NPC's %1 %2 is not a size from 0 to 32767 pixels").arg(name, clip(f.toString()));
             return std::nullopt;
         }
     }
@@ -284,12 +284,17 @@ MapResult<LoadedMap> loadMapFile(const QString &mapsDir, const QString &imagesDi
     if (!result.ok())
         return result;
 
-    // Every picture is loaded before the editor changes; each file is read once.
+    // Every picture is loaded before the editor changes; each name is looked up, and each
+    // file read, once.
     QHash<QString, QImage> cache;
+    QHash<QString, QString> paths;
     LoadedMap &map = *result.value;
     for (LoadedNpc &npc : map.npcs) {
         const int line = npc.lineNumber;
-        npc.picturePath = findImage(imagesDir, npc.line.picture);
+        auto known = paths.constFind(npc.line.picture);
+        if (known == paths.constEnd())
+            known = paths.insert(npc.line.picture, findImage(imagesDir, npc.line.picture));
+        npc.picturePath = *known;
         if (npc.picturePath.isEmpty()) {
             // The message is made before the map (and the name in it) goes away.
             MapError error{fileName, line,
@@ -359,58 +364,44 @@ bool hasLineBreak(const QString &text)
     return text.contains(u'\n') || text.contains(u'\r');
 }
 
-bool startsBlank(const QString &text)
+// The text without the blanks the reader skips before a field.
+QString withoutLeadingBlanks(const QString &text)
 {
-    return !text.isEmpty() && (text[0] == u' ' || text[0] == u'\t');
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    return text.mid(i);
 }
 
-// What is wrong with one bare field of a warp or NPC line, or empty.
-QString bareFieldProblem(const QString &field)
-{
-    if (startsBlank(field))
-        return QStringLiteral("starts with a blank, which would be lost");
-    if (field.startsWith(u'"'))
-        return QStringLiteral("starts with a double quote, which would be lost");
-    return {};
-}
+const char *const WarpFieldNames[] = {"X", "row", "destination map", "destination column", "destination row"};
 
-QString warpProblem(const QString &line)
+// A warp line as the editor means it: numbers by their value, the destination map as typed.
+// Empty, with *why set, when the reader could not take it.
+QStringList warpMeaning(const QString &line, QString *why)
 {
     const QStringList f = line.split(u',');
-    if (f.size() != 5)
-        return QStringLiteral("it must have five fields; a destination map name cannot hold a comma");
-    const char *names[] = {"X", "Y", "destination map", "destination column", "destination row"};
-    for (int i = 0; i < 5; ++i) {
-        const QString p = bareFieldProblem(f[i]);
-        if (!p.isEmpty())
-            return QStringLiteral("its %1 %2").arg(QLatin1String(names[i]), p);
+    if (f.size() != 5) {
+        *why = QStringLiteral("it must have five fields; a destination map name cannot hold a comma");
+        return {};
     }
-    if (!wholeInt16(f[1]))
-        return QStringLiteral("its row \"%1\" is not a whole number").arg(clip(f[1]));
-    if (!wholeInt16(f[4]))
-        return QStringLiteral("its destination row \"%1\" is not a whole number").arg(clip(f[4]));
-    if (f[0] == NpcMarker)
-        return QStringLiteral("its X would read as the NPC marker");
-    for (int i : {0, 1, 3, 4}) {
-        const QString back = (i == 1 || i == 4) ? QString::number(*wholeInt16(f[i])) : numberOrText(f[i]);
-        if (back != f[i])
-            return QStringLiteral("its %1 \"%2\" would read back as \"%3\"")
-                .arg(QLatin1String(names[i]), clip(f[i]), clip(back));
+    if (withoutLeadingBlanks(f[0]) == NpcMarker) {
+        *why = QStringLiteral("its X would read as the NPC marker");
+        return {};
     }
-    return {};
+    for (int i : {1, 4}) {
+        if (!wholeInt16(f[i])) {
+            *why = QStringLiteral("its %1 \"%2\" is not a whole number").arg(QLatin1String(WarpFieldNames[i]), clip(f[i]));
+            return {};
+        }
+    }
+    return {numberOrText(f[0]), QString::number(*wholeInt16(f[1])), f[2], numberOrText(f[3]),
+            QString::number(*wholeInt16(f[4]))};
 }
 
 QString npcProblem(const QString &line)
 {
-    const QStringList f = line.split(u',');
-    if (f.size() != 7)
+    if (line.split(u',').size() != 7)
         return QStringLiteral("it must have seven fields; a name or file name cannot hold a comma");
-    const char *names[] = {"name", "script file name", "picture file name", "X", "Y", "height", "width"};
-    for (int i = 0; i < 7; ++i) {
-        const QString p = bareFieldProblem(f[i]);
-        if (!p.isEmpty())
-            return QStringLiteral("its %1 %2").arg(QLatin1String(names[i]), p);
-    }
     QString what;
     if (!parseNpcLine(line, &what))
         return what;
@@ -419,14 +410,23 @@ QString npcProblem(const QString &line)
     return {};
 }
 
+// What a cell means: its tile code, or nothing when it holds none.
+std::optional<int> cellCode(const QString &text)
+{
+    bool ok = false;
+    const int code = text.toInt(&ok);
+    if (!ok || code < 1 || code > 31)
+        return std::nullopt;
+    return code;
+}
+
 } // namespace
 
 QString whyNotReadBack(const MapDocument &doc)
 {
     for (const QString *v : {&doc.width, &doc.height}) {
-        const auto n = kit::toInt16(*v);
-        if (!n || QString::number(*n) != *v)
-            return QStringLiteral("The map size \"%1\" is not a whole number from -32768 to 32767.").arg(clip(*v));
+        if (!kit::toInt16(*v))
+            return QStringLiteral("The map size \"%1\" is not a number from -32768 to 32767.").arg(clip(*v));
     }
     if (doc.title.contains(u'"'))
         return QStringLiteral("The map title cannot hold a double quote (\").");
@@ -434,22 +434,21 @@ QString whyNotReadBack(const MapDocument &doc)
         return QStringLiteral("The map title cannot hold a line break.");
     if (doc.music.contains(u','))
         return QStringLiteral("The music file name cannot hold a comma.");
-    if (startsBlank(doc.music))
-        return QStringLiteral("The music file name cannot start with a blank.");
-    if (doc.music.startsWith(u'"'))
+    if (withoutLeadingBlanks(doc.music).startsWith(u'"'))
         return QStringLiteral("The music file name cannot start with a double quote.");
     if (hasLineBreak(doc.music))
         return QStringLiteral("The music file name cannot hold a line break.");
     for (int i = 0; i < MapDocument::Cells; ++i) {
-        bool ok = false;
-        const int code = doc.cells[i].toInt(&ok);
-        if (!ok || code < 1 || code > 31 || QString::number(code) != doc.cells[i])
+        if (!cellCode(doc.cells[i]))
             return QStringLiteral("The cell in column %1, row %2 holds no tile code from 1 to 31.")
                 .arg(i % MapDocument::Columns + 1).arg(i / MapDocument::Columns + 1);
     }
+    QList<QStringList> warps;
     for (qsizetype i = 0; i < doc.warps.size(); ++i) {
         const QString &l = doc.warps[i];
-        const QString p = hasLineBreak(l) ? QStringLiteral("it holds a line break") : warpProblem(l);
+        QString p = hasLineBreak(l) ? QStringLiteral("it holds a line break") : QString();
+        if (p.isEmpty())
+            warps.append(warpMeaning(l, &p));
         if (!p.isEmpty())
             return QStringLiteral("Warp %1 (%2) cannot be saved: %3.").arg(i + 1).arg(clip(l), p);
     }
@@ -463,13 +462,34 @@ QString whyNotReadBack(const MapDocument &doc)
         if (hasLineBreak(doc.signs[i]))
             return QStringLiteral("Sign %1 (%2) cannot be saved: it holds a line break.").arg(i + 1).arg(clip(doc.signs[i]));
     }
-    // The last word: what would be written must read back as the same map.
-    const QByteArray bytes = mapFileBytes(doc);
-    const auto back = readMapLines(kit::splitLines(kit::decodeText(bytes)), QString());
+
+    // The last word: what would be written must read back with the same meaning. Numbers
+    // may come back in another form, and the blanks the reader skips before the music name
+    // are lost; everything else comes back as it stands.
+    const auto back = readMapLines(kit::splitLines(kit::decodeText(mapFileBytes(doc))), QString());
     if (!back.ok())
         return QStringLiteral("The map would not read back: line %1: %2.").arg(back.error.line).arg(back.error.what);
-    if (!(back.value->document == doc))
-        return QStringLiteral("The map would not read back as it stands.");
+    const LoadedMap &m = *back.value;
+    const MapDocument &b = m.document;
+    const QString changed = QStringLiteral("The map would not read back as it stands.");
+    if (m.mapWidth != *kit::toInt16(doc.width) || m.mapHeight != *kit::toInt16(doc.height) || b.title != doc.title ||
+        b.music != withoutLeadingBlanks(doc.music) || b.warps.size() != warps.size() || b.npcs != doc.npcs ||
+        b.signs != doc.signs)
+        return changed;
+    for (int i = 0; i < MapDocument::Cells; ++i) {
+        if (cellCode(b.cells[i]) != cellCode(doc.cells[i]))
+            return changed;
+    }
+    for (qsizetype i = 0; i < warps.size(); ++i) {
+        const QStringList read = b.warps[i].split(u',');
+        for (int k = 0; k < 5; ++k) {
+            const QString got = k < read.size() ? read[k] : QString();
+            if (got != warps[i][k])
+                return QStringLiteral("Warp %1 (%2) cannot be saved: its %3 \"%4\" would read back as \"%5\".")
+                    .arg(i + 1)
+                    .arg(clip(doc.warps[i]), QLatin1String(WarpFieldNames[k]), clip(doc.warps[i].split(u',')[k]), clip(got));
+        }
+    }
     return {};
 }
 
@@ -486,6 +506,11 @@ QString whyNotMapFileName(const QString &name)
 
 bool saveMapFile(const QString &path, const MapDocument &doc, QString *error)
 {
+    if (kit::isReadOnlyFile(path)) {
+        if (error)
+            *error = QStringLiteral("the file is read-only; it was not replaced");
+        return false;
+    }
     return mapWriter(doc).save(path, error);
 }
 

@@ -112,7 +112,8 @@ QString whyNotReadBack(const MapDocument &doc);
 // Why a typed name cannot be a map file in the maps folder; empty when it can.
 QString whyNotMapFileName(const QString &name);
 
-// Writes the map file whole; the old file stays as it was when the write fails.
+// Writes the map file whole; the old file stays as it was when the write fails, and a
+// read-only file is not replaced.
 bool saveMapFile(const QString &path, const MapDocument &doc, QString *error);
 
 } // namespace tarrow

@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace tarrow;
 using tarrow::test::Editor;
@@ -51,6 +53,8 @@ private Q_SLOTS:
     void cursorBoxFollowsPointerAndHidesOnBackground();
     void gridLines();
     void exitClosesWindow();
+    void smallScreenScrolls_data();
+    void smallScreenScrolls();
 };
 
 void TestMainWindow::controls_data()
@@ -280,7 +284,7 @@ void TestMainWindow::cursorBoxFollowsPointerAndHidesOnBackground()
     // Over a control the box stays; over the bare window background it hides.
     QTest::mouseMove(e.find(QStringLiteral("Command4")));
     QVERIFY(e.w->Shape2->isVisible());
-    QWidget *background = e.w->centralWidget();
+    QWidget *background = e.w->findChild<QWidget *>("background");
     QPoint bare;
     for (int y = background->height() - 1; y > 0 && bare.isNull(); y -= 3)
         for (int x = background->width() - 1; x > 0; x -= 3)
@@ -337,6 +341,42 @@ void TestMainWindow::exitClosesWindow()
     QVERIFY(exit);
     exit->trigger();
     QVERIFY(!e.w->isVisible());
+}
+
+
+// A window smaller than the layout scrolls to every control; a large one shows the layout
+// where it stands, without bars.
+void TestMainWindow::smallScreenScrolls_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("1366x768 screen") << QSize(1366, 740) << true;
+    QTest::newRow("large screen") << QSize(1920, 1160) << false;
+}
+void TestMainWindow::smallScreenScrolls()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, scrolls);
+    Editor e;
+    e.w->resize(size);
+    QVERIFY(QTest::qWaitForWindowExposed(e.w.get()));
+    QCoreApplication::processEvents();
+    auto *scroll = e.w->findChild<QScrollArea *>("backgroundScroll");
+    QVERIFY(scroll);
+    QWidget *background = e.w->findChild<QWidget *>("background");
+    QCOMPARE(scroll->widget(), background);
+    QCOMPARE(scroll->verticalScrollBar()->maximum() > 0, scrolls);
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+    if (!scrolls) {
+        QCOMPARE(background->size(), scroll->viewport()->size());
+        return;
+    }
+    for (const char *name : {"Command9", "Command3"}) {
+        auto *button = e.find<QPushButton>(name);
+        scroll->ensureWidgetVisible(button);
+        const QRect seen(button->mapTo(scroll->viewport(), QPoint()), button->size());
+        QVERIFY2(scroll->viewport()->rect().contains(seen), name);
+    }
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -132,6 +132,50 @@ private Q_SLOTS:
         QCOMPARE(e.w->txtMapName->text(), QString("North, the cold, end"));
     }
 
+    // The focused button takes Enter; Load, the default button, takes it from the list.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<bool>("stillOpen");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("Close") << "Command4" << int(Qt::Key_Return) << false << false << false;
+        QTest::newRow("Close, keypad Enter") << "Command4" << int(Qt::Key_Enter) << false << false << false;
+        QTest::newRow("Refresh") << "Command3" << int(Qt::Key_Return) << false << true << false;
+        QTest::newRow("Delete Map") << "Command2" << int(Qt::Key_Return) << false << true << true;
+        QTest::newRow("Load") << "Command1" << int(Qt::Key_Return) << true << false << false;
+        QTest::newRow("the list") << "File1" << int(Qt::Key_Return) << true << false << false;
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(bool, loaded);
+        QFETCH(bool, stillOpen);
+        QFETCH(bool, asked);
+        Chooser e;
+        ModalAnswerer question;
+        e.withChooser([&](frmLoad *c) {
+            select(c, "Cave.map");
+            touch(e.maps() + "Added.map");
+            if (asked)
+                question.pressButton(QMessageBox::No);
+            auto *target = c->findChild<QWidget *>(focus);
+            target->setFocus(Qt::TabFocusReason);
+            QCOMPARE(c->focusWidget(), target);
+            QTest::keyClick(target, Qt::Key(key));
+            QCOMPARE(c->isVisible(), stillOpen);
+            if (focus == "Command3")
+                QVERIFY(kit::test::listTexts(c->File1).contains("Added.map"));
+        });
+        QCOMPARE(question.log().answered, asked ? 1 : 0);
+        QVERIFY(QFile::exists(e.maps() + "Cave.map"));
+        QCOMPARE(e.w->lblMap->text(), QString(loaded ? "Cave.map" : "Unsaved Map"));
+        if (!loaded)
+            QVERIFY(e.unchanged());
+    }
+
     void aFailedLoadIsReportedAndTheChooserCloses()
     {
         Chooser e;

@@ -356,8 +356,20 @@ private Q_SLOTS:
             for (int i = 0; i < size; ++i)
                 junk.append(round % 2 ? char(gen.bounded(256)) : alphabet[gen.bounded(int(alphabet.size()))]);
             const auto r = readMapLines(kit::splitLines(kit::decodeText(junk)), "junk.map");
-            if (r.ok())
-                QVERIFY(r.value->document.warps.size() >= 0);
+            if (!r.ok())
+                continue;
+            // What loads is whole: one picture entry per NPC line, each of which parses,
+            // and the last warp's destination kept.
+            const LoadedMap &m = *r.value;
+            QCOMPARE(m.npcs.size(), m.document.npcs.size());
+            for (const QString &line : m.document.npcs) {
+                QString what;
+                QVERIFY2(parseNpcLine(line, &what), qPrintable(what));
+            }
+            if (m.document.warps.isEmpty())
+                QVERIFY(m.mapName.isEmpty());
+            else
+                QVERIFY(m.document.warps.last().contains(m.mapName));
         }
     }
 
@@ -377,52 +389,82 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");   // empty: the map is accepted
-        QTest::newRow("comma in music") << "music" << "a,b.mid" << "music file name cannot hold a comma";
-        QTest::newRow("blank before music") << "music" << " a.mid" << "music file name cannot start with a blank";
-        QTest::newRow("quote before music") << "music" << "\"a.mid" << "double quote";
-        QTest::newRow("quote inside music is kept") << "music" << "a\"b.mid" << "";
-        QTest::newRow("quote in title") << "title" << "The \"Inn\"" << "double quote";
-        QTest::newRow("line break in title") << "title" << "a\nb" << "line break";
-        QTest::newRow("blanks around the title are kept") << "title" << "  Inn  " << "";
-        QTest::newRow("comma in destination map") << "warp" << "3,5,Ca,ve.map,10,12" << "Warp 1";
-        QTest::newRow("letters as destination row") << "warp" << "3,5,Cave.map,10,x" << "destination row \"x\" is not a whole number";
-        QTest::newRow("fraction as warp row") << "warp" << "3,5.5,Cave.map,10,12" << "row \"5.5\"";
-        QTest::newRow("blank before destination map") << "warp" << "3,5, Cave.map,10,12" << "destination map starts with a blank";
-        QTest::newRow("leading zero in destination column") << "warp" << "3,5,Cave.map,010,12" << "would read back as \"10\"";
-        QTest::newRow("text destination column") << "warp" << "3,5,Cave.map,east,12" << "";
-        QTest::newRow("comma in NPC name") << "npc" << "Bob, the guard,b.npc,b.gif,1,1,32,32" << "NPC 1";
-        QTest::newRow("letters as NPC X") << "npc" << "Bob,b.npc,b.gif,one,1,32,32" << "not a number";
-        QTest::newRow("blank before NPC script") << "npc" << "Bob, b.npc,b.gif,1,1,32,32" << "script file name starts with a blank";
-        QTest::newRow("NPC picture with a folder") << "npc" << "Bob,b.npc,pics/b.gif,1,1,32,32" << "not a file name";
-        QTest::newRow("line break in a sign") << "sign" << "1,1,two\nlines" << "Sign 1";
-        QTest::newRow("commas in a sign") << "sign" << "1,1,a, b, c" << "";
-        QTest::newRow("empty cell") << "cell" << "" << "column 20, row 14";
-        QTest::newRow("tile code 32") << "cell" << "32" << "column 20, row 14";
+        QTest::addColumn<QString>("readBack");  // what an accepted value reads back as; empty: itself
+        QTest::newRow("comma in music") << "music" << "a,b.mid" << "music file name cannot hold a comma" << "";
+        QTest::newRow("blank before music is lost") << "music" << " a.mid" << "" << "a.mid";
+        QTest::newRow("quote before music") << "music" << "\"a.mid" << "double quote" << "";
+        QTest::newRow("quote after a blank before music") << "music" << "  \"a.mid" << "double quote" << "";
+        QTest::newRow("quote inside music is kept") << "music" << "a\"b.mid" << "" << "";
+        QTest::newRow("quote in title") << "title" << "The \"Inn\"" << "double quote" << "";
+        QTest::newRow("line break in title") << "title" << "a\nb" << "line break" << "";
+        QTest::newRow("blanks around the title are kept") << "title" << "  Inn  " << "" << "";
+        QTest::newRow("width with a leading zero") << "width" << "020" << "" << "20";
+        QTest::newRow("width not a number") << "width" << "wide" << "map size \"wide\"" << "";
+        QTest::newRow("comma in destination map") << "warp" << "3,5,Ca,ve.map,10,12" << "Warp 1" << "";
+        QTest::newRow("letters as destination row") << "warp" << "3,5,Cave.map,10,x" << "destination row \"x\" is not a whole number" << "";
+        QTest::newRow("fraction as warp row") << "warp" << "3,5.5,Cave.map,10,12" << "row \"5.5\"" << "";
+        QTest::newRow("blank before destination map") << "warp" << "3,5, Cave.map,10,12"
+                                                      << "destination map \" Cave.map\" would read back as \"Cave.map\"" << "";
+        QTest::newRow("quoted destination map") << "warp" << "3,5,\"Cave.map\",10,12" << "destination map" << "";
+        QTest::newRow("blank before a text X") << "warp" << " east,5,Cave.map,10,12" << "its X \" east\" would read back as \"east\"" << "";
+        QTest::newRow("NPC marker as X") << "warp" << "*NPC*,5,Cave.map,10,12" << "NPC marker" << "";
+        QTest::newRow("leading zero in destination column") << "warp" << "3,5,Cave.map,010,12" << "" << "3,5,Cave.map,10,12";
+        QTest::newRow("warp numbers as typed") << "warp" << "3 ,5.0,Cave.map,3.0,012" << "" << "3,5,Cave.map,3,12";
+        QTest::newRow("text destination column") << "warp" << "3,5,Cave.map,east,12" << "" << "";
+        QTest::newRow("comma in NPC name") << "npc" << "Bob, the guard,b.npc,b.gif,1,1,32,32" << "NPC 1" << "";
+        QTest::newRow("letters as NPC X") << "npc" << "Bob,b.npc,b.gif,one,1,32,32" << "not a number" << "";
+        QTest::newRow("blank before NPC script") << "npc" << "Bob, b.npc,b.gif,1,1,32,32" << "" << "";
+        QTest::newRow("blank before NPC name") << "npc" << " Bob,b.npc,b.gif,1,1,32,32" << "" << "";
+        QTest::newRow("blanks after every comma") << "npc" << "Bob, b.npc, b.gif, 1, 1, 32, 32" << "" << "";
+        QTest::newRow("NPC picture with a folder") << "npc" << "Bob,b.npc,pics/b.gif,1,1,32,32" << "not a file name" << "";
+        QTest::newRow("line break in a sign") << "sign" << "1,1,two\nlines" << "Sign 1" << "";
+        QTest::newRow("commas in a sign") << "sign" << "1,1,a, b, c" << "" << "";
+        QTest::newRow("empty cell") << "cell" << "" << "column 20, row 14" << "";
+        QTest::newRow("tile code 32") << "cell" << "32" << "column 20, row 14" << "";
+        QTest::newRow("tile code with a leading zero") << "cell" << "07" << "" << "7";
     }
     void refusesWhatWouldNotReadBack()
     {
         QFETCH(QString, field);
         QFETCH(QString, value);
         QFETCH(QString, message);
+        QFETCH(QString, readBack);
         MapDocument d = sampleDocument();
-        if (field == "music")
-            d.music = value;
-        else if (field == "title")
-            d.title = value;
-        else if (field == "warp")
-            d.warps = QStringList{value};
-        else if (field == "npc")
-            d.npcs = QStringList{value};
-        else if (field == "sign")
-            d.signs = QStringList{value};
-        else if (field == "cell")
-            d.cells[279] = value;
+        const auto entry = [&field](MapDocument &doc) -> QString & {
+            if (field == "music")
+                return doc.music;
+            if (field == "title")
+                return doc.title;
+            if (field == "width")
+                return doc.width;
+            if (field == "warp")
+                return doc.warps.first();
+            if (field == "npc")
+                return doc.npcs.first();
+            if (field == "sign")
+                return doc.signs.first();
+            return doc.cells[279];
+        };
+        d.warps = QStringList{"3,5,Cave.map,10,12"};
+        d.npcs = QStringList{"Bob,b.npc,b.gif,1,1,32,32"};
+        d.signs = QStringList{"1,1,Hello"};
+        entry(d) = value;
         const QString why = whyNotReadBack(d);
         if (message.isEmpty()) {
             QCOMPARE(why, QString());
-            const auto back = readMapLines(kit::splitLines(kit::decodeText(mapFileBytes(d))), "x.map");
+            // Written as typed; read back with the same meaning.
+            const QByteArray bytes = mapFileBytes(d);
+            QVERIFY(bytes.contains(value.toUtf8()));
+            auto back = readMapLines(kit::splitLines(kit::decodeText(bytes)), "x.map");
             QVERIFY(back.ok());
-            QCOMPARE(back.value->document, d);
+            MapDocument expected = d;
+            entry(expected) = readBack.isEmpty() ? value : readBack;
+            if (field == "width")
+                QCOMPARE(back.value->mapWidth, int16_t(expected.width.toInt()));
+            else
+                QCOMPARE(entry(back.value->document), entry(expected));
+            // What was read saves again.
+            QCOMPARE(whyNotReadBack(back.value->document), QString());
         } else {
             QVERIFY2(why.contains(message), qPrintable(why));
         }
@@ -458,6 +500,16 @@ private Q_SLOTS:
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), mapFileBytes(sampleDocument()));
+        // A map its owner may not write is left alone, even where the folder would let a
+        // rename pass over it.
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+        const QByteArray before = kit::test::readFile(path);
+        MapDocument changed = sampleDocument();
+        changed.title = QStringLiteral("Changed");
+        QVERIFY(!saveMapFile(path, changed, &error));
+        QVERIFY2(error.contains(QLatin1String("read-only")), qPrintable(error));
+        QCOMPARE(kit::test::readFile(path), before);
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
         // A missing maps folder is reported.
         QVERIFY(!saveMapFile(dir.filePath("gone/a.map"), sampleDocument(), &error));
         QVERIFY(!error.isEmpty());

@@ -80,6 +80,8 @@ private Q_SLOTS:
     void clearAllWarpsAsks();
     void unreadableLinesAreReported();
     void rightReleaseAfterHighlightOpensEditor();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
 };
 
 void TestWarps::singleCellWarp()
@@ -407,6 +409,43 @@ void TestWarps::rightReleaseAfterHighlightOpensEditor()
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen[0].x + u',' + seen[0].y, QStringLiteral("8,3"));
     QCOMPARE(e.w->MW, int16_t(0));
+}
+
+// Enter on a focused "Cancel" cancels; from a text box it takes "Ok", the default button.
+void TestWarps::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<bool>("added");
+    QTest::newRow("Cancel") << "Command2" << false;
+    QTest::newRow("Ok") << "Command1" << true;
+    QTest::newRow("a text box") << "txtDY" << true;
+}
+void TestWarps::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, focus);
+    QFETCH(bool, added);
+    Editor e;
+    ModalAnswerer answers;
+    bool closed = false;
+    answers.then([&](QWidget *dlg) {
+        auto *editor = qobject_cast<frmWarp *>(dlg);
+        QVERIFY(editor);
+        QTest::keyClicks(editor->txtMap, "Cave.map");
+        QTest::keyClicks(editor->txtDX, "2");
+        QTest::keyClicks(editor->txtDY, "4");
+        auto *target = editor->findChild<QWidget *>(focus);
+        target->setFocus(Qt::TabFocusReason);
+        QCOMPARE(editor->focusWidget(), target);
+        QTest::keyClick(target, Qt::Key_Return);
+        closed = !editor->isVisible();
+        if (!closed)
+            QTest::mouseClick(editor->Command2, Qt::LeftButton);
+    });
+    QTest::mouseClick(e.find<QPushButton>("Command3"), Qt::LeftButton);
+    e.clickCell(Qt::LeftButton, 0, 0);
+    QCOMPARE(answers.pending(), 0);
+    QVERIFY(closed);
+    QCOMPARE(kit::test::listTexts(e.w->List1), added ? QStringList{"1,1,Cave.map,2,4"} : QStringList{});
 }
 
 QTEST_MAIN(TestWarps)

@@ -18,7 +18,6 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, b
 {
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
     if (smallFont) {
         QFont f(QStringLiteral("Arial"));
         f.setPointSizeF(8.25);
@@ -64,6 +63,7 @@ frmLoad::frmLoad(const QString &mapsDir, Loader drawMap, QWidget *owner)
     connect(Command3, &QPushButton::clicked, this, &frmLoad::refresh);
     connect(Command4, &QPushButton::clicked, this, &QDialog::reject);
 
+    kit::useDesktopEnterKey(this);
     refresh();
 }
 

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -390,7 +391,16 @@ void frmMain::arrange()
     outer->setContentsMargins(8, 8, 8, 8);
     outer->addLayout(rows);
     outer->addStretch(1);
-    setCentralWidget(central);
+
+    // On a screen smaller than the layout, the window scrolls instead of running off the
+    // screen; where the layout fits, the area is the window's inside and shows no bars.
+    m_background = central;
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("backgroundScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(central);
+    setCentralWidget(scroll);
 }
 
 void frmMain::startUp()
@@ -408,9 +418,9 @@ void frmMain::startUp()
 bool frmMain::eventFilter(QObject *watched, QEvent *event)
 {
     // A move over the window's own background (not over a control) hides the cursor box.
-    if (watched == centralWidget() && event->type() == QEvent::MouseMove) {
+    if (watched == m_background && event->type() == QEvent::MouseMove) {
         auto *me = static_cast<QMouseEvent *>(event);
-        if (!centralWidget()->childAt(me->position().toPoint()))
+        if (!m_background->childAt(me->position().toPoint()))
             Shape2->hide();
     }
     return QMainWindow::eventFilter(watched, event);

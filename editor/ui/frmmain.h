@@ -131,6 +131,8 @@ public:
     void DisplayMapLine(int16_t TLine);
     void ClearWarps();
     bool LoadNPC3(const QString &str);
+    // Shows NPC number `index` (1-based, as in lstNPCs) on the canvas.
+    void placeNpc(int index, const NpcLine &npc, const QImage &image);
     void saveMap();
     void newMap();
     void loadMap();
@@ -169,8 +171,6 @@ private:
     void startUp();
     void connectMapCommands();
     void testWalkKey(int key);
-    QHash<QString, QImage> m_loadingPictures;   // pictures read by the load now running
-    bool m_drawingMap = false;
     // The scratch file "Temp.txt" with the last NPC line shown; a failure is told once a run.
     void writeNpcScratch(const QString &line);
     bool m_npcScratchFailureShown = false;
@@ -206,6 +206,7 @@ private:
 
     kit::KitPaths m_paths;
     QWidget *m_canvasHolder = nullptr;
+    QWidget *m_background = nullptr;   // the window's inside, under the scroll area
     QWidget *m_rightClick = nullptr;
     QWidget *m_commands = nullptr;
 };

@@ -107,7 +107,7 @@ void frmMain::saveMap()
                     kit::MsgIcon::None, QStringLiteral("Error"));
         return;
     }
-    if (txtMapName->text().trimmed().isEmpty()) {
+    if (kit::isBlankOnly(txtMapName->text())) {
         kit::msgBox(this, QStringLiteral("Please entitle your map."), QMessageBox::Ok, kit::MsgIcon::None,
                     QStringLiteral("Error Saving"));
         txtMapName->setFocus();
@@ -125,7 +125,7 @@ void frmMain::saveMap()
     const QString offered = current == QStringLiteral("Unsaved Map") ? QString() : current;
     const QString name = kit::inputBox(this, QStringLiteral("Please enter a filename for the map: (ie. 'Map1.map')"),
                                        QStringLiteral("Save Map"), offered);
-    if (name.trimmed().isEmpty())
+    if (kit::isBlankOnly(name))
         return;
     const QString badName = whyNotMapFileName(name);
     if (!badName.isEmpty()) {
@@ -216,16 +216,12 @@ bool frmMain::DrawMap(const QString &FileName)
     List1->addItems(map.document.warps);
     MapName = map.mapName;
 
-    m_loadingPictures.clear();
-    for (const LoadedNpc &npc : map.npcs)
-        m_loadingPictures.insert(npc.picturePath, npc.image);
-    m_drawingMap = true;
-    for (const QString &line : map.document.npcs) {
-        lstNPCs->addItem(line);
-        LoadNPC3(line);
-    }
-    m_drawingMap = false;
-    m_loadingPictures.clear();
+    // Each NPC line was parsed, and its picture read, by the load: they are shown as they
+    // are. Only the last line goes to the scratch file, once: each line would overwrite the
+    // one before, and thousands of writes would stall the load.
+    lstNPCs->addItems(map.document.npcs);
+    for (qsizetype i = 0; i < map.npcs.size(); ++i)
+        placeNpc(int(i) + 1, map.npcs[i].line, map.npcs[i].image);
     if (!map.document.npcs.isEmpty())
         writeNpcScratch(map.document.npcs.last());
 
@@ -265,10 +261,7 @@ void frmMain::ClearWarps()
 
 bool frmMain::LoadNPC3(const QString &str)
 {
-    // While a map loads, only its last NPC line is written, once: each line would overwrite
-    // the one before, and thousands of writes would stall the load.
-    if (!m_drawingMap)
-        writeNpcScratch(str);
+    writeNpcScratch(str);
 
     QString what;
     const auto npc = parseNpcLine(str, &what);
@@ -277,21 +270,24 @@ bool frmMain::LoadNPC3(const QString &str)
         return false;
     }
     const QString path = findImage(m_paths.dataDir(QStringLiteral("Images")), npc->picture);
-    QImage image = m_loadingPictures.value(path);
-    if (image.isNull() && !path.isEmpty())
-        image = QImageReader(path).read();
+    const QImage image = path.isEmpty() ? QImage() : QImageReader(path).read();
     if (image.isNull()) {
         kit::errorBox(this, QStringLiteral("The NPC picture \"%1\" cannot be loaded from the images folder.")
                                 .arg(npc->picture));
         return false;
     }
-    CanvasPicture &pic = Picture1->loadImgNPC(lstNPCs->count());
+    placeNpc(lstNPCs->count(), *npc, image);
+    return true;
+}
+
+void frmMain::placeNpc(int index, const NpcLine &npc, const QImage &image)
+{
+    CanvasPicture &pic = Picture1->loadImgNPC(index);
     pic.setPicture(image);
     pic.setToolTip(QString());
-    pic.setGeometry(QRect(int(kit::roundHalfEven(npc->x * TileSize)), int(kit::roundHalfEven(npc->y * TileSize)),
-                          int(kit::roundHalfEven(npc->width)), int(kit::roundHalfEven(npc->height))));
+    pic.setGeometry(QRect(int(kit::roundHalfEven(npc.x * TileSize)), int(kit::roundHalfEven(npc.y * TileSize)),
+                          int(kit::roundHalfEven(npc.width)), int(kit::roundHalfEven(npc.height))));
     pic.show();
-    return true;
 }
 
 } // namespace tarrow

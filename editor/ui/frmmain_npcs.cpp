@@ -6,6 +6,7 @@
 #include "mapcanvas.h"
 
 #include "core/mapfile.h"
+#include "core/runtime.h"
 #include "ui/dialogs.h"
 
 #include <QCoreApplication>
@@ -140,7 +141,7 @@ void frmMain::placeSign()
     QCoreApplication::processEvents();
 
     const QString text = kit::inputBox(this, QStringLiteral("What will the sign say?"), QStringLiteral("Sign Text"));
-    if (text.trimmed().isEmpty()) {
+    if (kit::isBlankOnly(text)) {
         MS = 0;
         MD = 0;
         MW = 0;

@@ -100,7 +100,7 @@ void frmMain::warpRelease()
         if (vertical || horizontal) {
             const QString map = kit::inputBox(this, QStringLiteral("Please enter the destination map:"),
                                               QStringLiteral("Destination Map?"));
-            if (!map.trimmed().isEmpty()) {
+            if (!kit::isBlankOnly(map)) {
                 // A strip on one edge leads to the opposite edge of the destination map.
                 if (vertical) {
                     const int c = L + 1;

@@ -3,6 +3,7 @@
 #include "frmmain.h"
 #include "mapcanvas.h"
 
+#include "core/runtime.h"
 #include "ui/dialogs.h"
 
 #include <QFormLayout>
@@ -51,7 +52,6 @@ frmWarp::frmWarp(frmMain *owner)
 
     Command2 = new QPushButton(QStringLiteral("Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setAutoDefault(false);
     Command1 = new QPushButton(QStringLiteral("Ok"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setDefault(true);
@@ -65,6 +65,7 @@ frmWarp::frmWarp(frmMain *owner)
     v->addWidget(rule());
     v->addLayout(dest);
     v->addLayout(buttons);
+    kit::useDesktopEnterKey(this);
     setFixedSize(sizeHint().expandedTo(QSize(300, 0)));
 
     // The warp's own cell is the one the red box marks.
@@ -84,8 +85,7 @@ frmWarp::frmWarp(frmMain *owner)
 
 void frmWarp::ok()
 {
-    if (txtMap->text().trimmed().isEmpty() || txtDX->text().trimmed().isEmpty()
-        || txtDY->text().trimmed().isEmpty()) {
+    if (kit::isBlankOnly(txtMap->text()) || kit::isBlankOnly(txtDX->text()) || kit::isBlankOnly(txtDY->text())) {
         kit::msgBox(this, QStringLiteral("Please enter all the need info to make the warp."),
                     QMessageBox::Ok, kit::MsgIcon::None, QStringLiteral("Error"));
         return;

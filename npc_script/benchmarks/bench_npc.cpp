@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -107,6 +108,12 @@ int main(int argc, char **argv)
                 std::printf("%-8lld %-8s %-24s %10.3f %10.3f\n", static_cast<long long>(size), kind, what,
                             s.median, s.max);
             };
+            if (size == 1024 * 1024) {
+                // The goal: at most 1 ms a keystroke, wherever the caret stands.
+                const double worst = std::max(stats(atEnd).median, stats(atStart).median);
+                std::printf("%-8lld %-8s %-24s %10.3f (goal: at most 1 ms)\n", static_cast<long long>(size), kind,
+                            "keystroke, worst median", worst);
+            }
             print("keystroke at the end", atEnd);
             print("keystroke at the start", atStart);
             print("colouring alone", colourOnly);
@@ -132,8 +139,23 @@ int main(int argc, char **argv)
         box->setScriptText(script);
         w.findChild<QLineEdit *>(QStringLiteral("txtFile"))->setText(QStringLiteral("bench.npc"));
         auto *save = w.findChild<QAction *>(QStringLiteral("mnuFileSave"));
-        std::vector<double> saves, opensEmpty, opensOver, decodes;
+        std::vector<double> saves, opensEmpty, opensOver, decodes, plain;
+        // Qt's own: the same text set into a plain text box of the same size, shown.
+        QPlainTextEdit reference;
+        reference.resize(box->size());
+        reference.show();
+        QString referenceText = script;
+        referenceText.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         for (int i = 0; i < 7; ++i) {
+            {
+                reference.clear();
+                QCoreApplication::processEvents();
+                QElapsedTimer t;
+                t.start();
+                reference.setPlainText(referenceText);
+                plain.push_back(ms(t));
+                QCoreApplication::processEvents();
+            }
             QElapsedTimer t;
             t.start();
             save->trigger();
@@ -166,6 +188,9 @@ int main(int argc, char **argv)
         print("Open into empty box", opensEmpty);
         print("Open over the script", opensOver);
         print("  of it: read, decode", decodes);
+        print("Qt's setPlainText", plain);
+        std::printf("%-8d %-12s %-20s %10.2fx (goal: at most 1.2x)\n", 1024 * 1024, kind.constData(),
+                    "Open / setPlainText", stats(opensEmpty).median / stats(plain).median);
     }
     return 0;
 }

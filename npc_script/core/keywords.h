@@ -39,4 +39,20 @@ struct KeywordHit
 // left out.
 std::vector<KeywordHit> findFirstKeywords(QStringView text);
 
+// Where each keyword first occurs, in the keywords' order; -1 where it does not.
+using FirstPositions = std::array<qsizetype, Keywords.size()>;
+
+FirstPositions firstKeywordPositions(QStringView text);
+
+// The first occurrences in `text` after one edit replaced `removed` characters at `position`
+// with `added` characters, from those before it. Only what the edit can have moved is
+// searched again: around the edit, and on to the end only for an occurrence the edit broke.
+FirstPositions updateFirstPositions(const FirstPositions &before, QStringView text, qsizetype position,
+                                    qsizetype removed, qsizetype added);
+
+// The same after any edits that left the text before `position` as it was.
+FirstPositions updateFirstPositions(const FirstPositions &before, QStringView text, qsizetype position);
+
+std::vector<KeywordHit> hitsAt(const FirstPositions &positions);
+
 } // namespace npc

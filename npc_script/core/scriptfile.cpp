@@ -1,6 +1,7 @@
 #include "scriptfile.h"
 
 #include "core/modscramble.h"
+#include "core/filerights.h"
 #include "core/rtfreader.h"
 #include "core/savefile.h"
 
@@ -21,6 +22,17 @@ QString shown(const QString &path)
 QString scriptPath(const kit::KitPaths &paths, const QString &typedName)
 {
     return paths.dataDir(QStringLiteral("NPCs")) + typedName;
+}
+
+QString whyNotScriptFileName(const QString &typedName)
+{
+    if (typedName.contains(u'/'))
+        return QStringLiteral("A script file name cannot hold \"/\": scripts are kept in the NPCs folder.");
+    if (typedName == QStringLiteral(".") || typedName == QStringLiteral(".."))
+        return QStringLiteral("\"%1\" is not a file name.").arg(typedName);
+    if (typedName.contains(QChar(0)))
+        return QStringLiteral("A script file name cannot hold control characters.");
+    return {};
 }
 
 ScriptLoad loadScriptFile(const QString &path)
@@ -46,13 +58,16 @@ ScriptLoad loadScriptFile(const QString &path)
         result.error = QStringLiteral("The script %1 cannot be read: %2").arg(shown(path), file.errorString());
         return result;
     }
-    // Asking for the limit itself would allocate all of it for every script opened.
-    const QByteArray bytes = file.read(std::min(file.size(), MaxScriptFileSize) + 1);
+    // Sized by the file, so a script asks for no more memory than it needs; a file that has
+    // grown since is read on, up to one byte past the limit.
+    QByteArray bytes = file.read(std::min<qint64>(info.size(), MaxScriptFileSize) + 1);
+    if (bytes.size() > info.size() && bytes.size() <= MaxScriptFileSize)
+        bytes += file.read(MaxScriptFileSize + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError || bytes.size() > MaxScriptFileSize) {
         result.error = QStringLiteral("The script %1 cannot be read: %2").arg(shown(path), file.errorString());
         return result;
     }
-    const kit::RtfReadResult doc = kit::readRtf(bytes);
+    kit::RtfReadResult doc = kit::readRtf(bytes);
     if (!doc.ok) {
         result.error = QStringLiteral("%1 is not a script file: %2 (line %3).")
                            .arg(shown(path), doc.error)
@@ -60,7 +75,8 @@ ScriptLoad loadScriptFile(const QString &path)
         return result;
     }
     modScramble::ShiftError shiftError;
-    QString script = modScramble::UnscrambleScript(doc.text, &shiftError);
+    // The decoded text's memory becomes the script's; a refusal leaves it for the report.
+    QString script = modScramble::UnscrambleScript(std::move(doc.text), &shiftError);
     if (script.isNull() && !doc.text.isEmpty()) {
         result.error = QStringLiteral("%1 is not a script file: %2")
                            .arg(shown(path), modScramble::describeShiftError(shiftError, doc.text));
@@ -88,13 +104,14 @@ ScriptSave saveScriptFile(const QString &path, const QString &script,
         result.error = QStringLiteral("%1 is not a file; the script was not saved.").arg(shown(path));
         return result;
     }
-    // A save file replaces the old one by renaming, which a read-only file must not allow;
-    // a file without its owner's write right is read-only even to those who could write it.
-    if (info.exists() && (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner))) {
+    if (kit::isReadOnlyFile(path)) {
         result.error = QStringLiteral("The script %1 is read-only; it was not replaced.").arg(shown(path));
         return result;
     }
-    const QByteArray document = kit::writeRtf(shifted, options);
+    // The shifted text may hold CR and LF of its own: they are text, not paragraph marks.
+    kit::RtfWriteOptions plain = options;
+    plain.lineBreaksAsParagraphs = false;
+    const QByteArray document = kit::writeRtf(shifted, plain);
     QString why;
     if (!kit::saveFile(path, document, &why)) {
         result.error = QStringLiteral("The script %1 cannot be written: %2").arg(shown(path), why);

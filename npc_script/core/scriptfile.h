@@ -14,6 +14,9 @@ inline constexpr qint64 MaxScriptFileSize = 64 * 1024 * 1024;
 // The file in the kit's NPCs folder, under the name exactly as typed.
 QString scriptPath(const kit::KitPaths &paths, const QString &typedName);
 
+// Why a typed name cannot name a file in the NPCs folder; empty when it can.
+QString whyNotScriptFileName(const QString &typedName);
+
 struct ScriptLoad
 {
     bool ok = false;

@@ -1,6 +1,9 @@
 #include "core/keywords.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <algorithm>
 
 using npc::KeywordHit;
 using Hits = std::vector<KeywordHit>;
@@ -48,6 +51,56 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(Hits, hits);
         QCOMPARE(npc::findFirstKeywords(text), hits);
+    }
+
+    // After an edit, searching again only where a first occurrence can have moved gives
+    // what a search of the whole new text gives.
+    void firstOccurrencesFollowEdits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("typing after every keyword") << QStringLiteral("Name Move (x)") << 13 << 0 << QStringLiteral("a");
+        QTest::newRow("breaking the first Name") << QStringLiteral("Name x Name") << 1 << 1 << QString();
+        QTest::newRow("a new first before the old") << QStringLiteral("xx Move") << 0 << 0 << QStringLiteral("move");
+        QTest::newRow("joined across the edit") << QStringLiteral("Ta-ke Take") << 2 << 1 << QString();
+        QTest::newRow("missing keyword typed") << QStringLiteral("Visibl") << 6 << 0 << QStringLiteral("e");
+        QTest::newRow("Me made inside a word") << QStringLiteral("Nam") << 3 << 0 << QStringLiteral("e");
+        QTest::newRow("old one moved by the edit") << QStringLiteral("ab (Give)") << 0 << 2 << QStringLiteral("long text");
+        QTest::newRow("only occurrence deleted") << QStringLiteral("x False y") << 2 << 5 << QString();
+        QTest::newRow("replaced whole") << QStringLiteral("Set Me True") << 0 << 11 << QStringLiteral("Take (1)");
+    }
+    void firstOccurrencesFollowEdits()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, position);
+        QFETCH(int, removed);
+        QFETCH(QString, inserted);
+        const npc::FirstPositions before = npc::firstKeywordPositions(text);
+        const QString after = QString(text).replace(position, removed, inserted);
+        const npc::FirstPositions expected = npc::firstKeywordPositions(after);
+        QCOMPARE(npc::updateFirstPositions(before, after, position, removed, inserted.size()), expected);
+        QCOMPARE(npc::updateFirstPositions(before, after, position), expected);
+    }
+
+    void firstOccurrencesFollowRandomEdits()
+    {
+        QRandomGenerator gen(77);
+        const QStringList pieces = {"Name", "me", "Move", "(", ")", "Take", "give", "SET", "Visible", "True",
+                                    "False", " ", "\r\n", "x", "a", "e", "T"};
+        QString text;
+        npc::FirstPositions positions = npc::firstKeywordPositions(text);
+        for (int round = 0; round < 3000; ++round) {
+            const qsizetype position = gen.bounded(int(text.size()) + 1);
+            const qsizetype removed = gen.bounded(int(std::min<qsizetype>(text.size() - position, 6)) + 1);
+            QString inserted;
+            for (int i = gen.bounded(3); i > 0; --i)
+                inserted += pieces[gen.bounded(int(pieces.size()))];
+            text.replace(position, removed, inserted);
+            positions = npc::updateFirstPositions(positions, text, position, removed, inserted.size());
+            QCOMPARE(positions, npc::firstKeywordPositions(text));
+        }
     }
 };
 

@@ -32,28 +32,13 @@ private Q_SLOTS:
         QCOMPARE(text, QStringLiteral("Name = Bob\r\n\tMove"));   // the argument is untouched
     }
 
-    void ordinaryTextStaysClearOfSpecialCharacters()
+    void textOfEveryDayComesBack()
     {
-        // The shifted text must need no rich-text escape other than \'hh, and every code
-        // must be one the code page assigns, or other readers drop it.
-        const QString shifted = ScrambleScript(ordinaryText());
+        const QString text = QStringLiteral("Caf\u00e9 \u2013 \u201cquoted\u201d, \u00fc\u00df \u20ac5\u00a0\u2018x\u2019\r\n")
+                             + ordinaryText();
+        const QString shifted = ScrambleScript(text);
         QVERIFY(!shifted.isNull());
-        for (QChar c : shifted) {
-            const int code = *kit::cp1252::fromUnicode(c.unicode());
-            QVERIFY2(code >= 0x80, qPrintable(QString::number(code)));
-            for (int unassigned : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
-                QVERIFY(code != unassigned);
-            QVERIFY(c != u'\u00a0');   // a reader may turn a no-break space into a blank
-        }
-        QCOMPARE(UnscrambleScript(shifted), ordinaryText());
-    }
-
-    void everyCodeThatFitsComesBack()
-    {
-        QString all;
-        for (int code = 0; code + ShiftOffset <= 255; ++code)
-            all.append(QChar(kit::cp1252::toUnicode(static_cast<unsigned char>(code))));
-        QCOMPARE(UnscrambleScript(ScrambleScript(all)), all);
+        QCOMPARE(UnscrambleScript(shifted), text);
     }
 
     void emptyText()
@@ -71,19 +56,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("position");
         QTest::addColumn<uint>("character");
         QTest::addColumn<QString>("report");
-        QTest::newRow("shifted past 255") << true << QStringLiteral("ab\r\nc\u00e9") << int(ShiftError::OutOfRange)
-                                          << 5 << 0xE9u << QStringLiteral("\"\u00e9\" (U+00E9) at line 2, column 2");
-        QTest::newRow("DEL") << true << QStringLiteral("x\x7f") << int(ShiftError::OutOfRange) << 1 << 0x7Fu
-                             << QStringLiteral("U+007F at line 1, column 2");
-        QTest::newRow("euro sign") << true << QStringLiteral("\u20ac") << int(ShiftError::OutOfRange) << 0
-                                   << 0x20ACu << QStringLiteral("(U+20AC)");
+        QTest::newRow("shifted past 255") << true << QStringLiteral("ab\r\nc\u00ff") << int(ShiftError::OutOfRange)
+                                          << 5 << 0xFFu << QStringLiteral("\"\u00ff\" (U+00FF) at line 2, column 2");
         QTest::newRow("no code") << true << QStringLiteral("a\nb\u03a9") << int(ShiftError::NoCode) << 3
                                  << 0x3A9u << QStringLiteral("\"\u03a9\" (U+03A9) at line 2, column 2");
         QTest::newRow("outside the basic plane") << true << QStringLiteral("ok ") + QString::fromUcs4(U"\U0001F600")
                                                  << int(ShiftError::NoCode) << 3 << 0x1F600u
                                                  << QStringLiteral("(U+1F600)");
-        QTest::newRow("below the offset") << false << QStringLiteral("\u00e9A") << int(ShiftError::OutOfRange) << 1
-                                          << uint('A') << QStringLiteral("\"A\" (U+0041)");
+        QTest::newRow("below the offset") << false << QStringLiteral("A") + QChar(0) << int(ShiftError::OutOfRange) << 1
+                                          << 0u << QStringLiteral("U+0000 at line 1, column 2");
         QTest::newRow("unshift without code") << false << QStringLiteral("\u4e2d") << int(ShiftError::NoCode) << 0
                                               << 0x4E2Du << QStringLiteral("(U+4E2D)");
     }
@@ -103,6 +84,15 @@ private Q_SLOTS:
         QCOMPARE(uint(e.character), character);
         const QString message = describeShiftError(e, text);
         QVERIFY2(message.contains(report), qPrintable(message));
+        if (!scramble) {
+            // The form that reuses the text's memory leaves a refused text as it was.
+            QString own = QStringLiteral("Bob\r\n") + text;
+            const QString before = own;
+            ShiftError again;
+            QVERIFY(UnscrambleScript(std::move(own), &again).isNull());
+            QCOMPARE(own, before);
+            QCOMPARE(again.position, e.position + 5);
+        }
     }
 };
 

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QRandomGenerator>
+
+#include "core/keywords.h"
 
 using namespace npctest;
 
@@ -75,6 +78,10 @@ private Q_SLOTS:
         // Setting a text drops the colours of the one before.
         win.box()->setScriptText(QStringLiteral("abcdef"));
         QCOMPARE(colourCodes(win.box()), QStringLiteral("kkkkkk"));
+        // CR LF, LF and a CR alone each start one new line.
+        win.box()->setScriptText(QStringLiteral("a\rb\nc\r\nd\r\r\n"));
+        QCOMPARE(win.box()->blockCount(), 6);
+        QCOMPARE(win.box()->scriptText(), QStringLiteral("a\r\nb\r\nc\r\nd\r\n\r\n"));
     }
 
     void pastingColours()
@@ -122,6 +129,46 @@ private Q_SLOTS:
         QCOMPARE(colourCodes(box), QStringLiteral("????kkkkkk"));
         QVERIFY(box->textCursor().hasSelection());
         QCOMPARE(box->textCursor().selectionStart(), 0);
+    }
+
+    // Keystrokes, pastes and undo anywhere in a script: after each, the first occurrence of
+    // every keyword shows its colour, as a colouring of the whole text would give it.
+    void firstOccurrencesColouredAfterEveryEdit()
+    {
+        Window win;
+        npc::ScriptBox *box = win.box();
+        box->setFocus();
+        box->setScriptText(QStringLiteral("Say hello\r\nName = Bob\r\nMove (2)\r\nSet Me Visible False\r\nTake Give True"));
+        QRandomGenerator gen(5);
+        const QList<Qt::Key> keys = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return, Qt::Key_E, Qt::Key_M,
+                                     Qt::Key_ParenLeft, Qt::Key_T, Qt::Key_A};
+        for (int round = 0; round < 300; ++round) {
+            QTextCursor c = box->textCursor();
+            c.setPosition(gen.bounded(box->document()->characterCount()));
+            box->setTextCursor(c);
+            const int what = gen.bounded(20);
+            if (what == 0) {
+                QApplication::clipboard()->setText(QStringLiteral("Give (x)\nname"));
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            } else if (what == 1) {
+                QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            } else {
+                QTest::keyClick(box, keys[gen.bounded(int(keys.size()))]);
+            }
+            const QString text = box->document()->toRawText();
+            QString expected(text.size(), u'.');
+            for (const npc::KeywordHit &h : npc::findFirstKeywords(text)) {
+                const QChar code = h.colour == npc::Blue ? u'B' : h.colour == npc::Red ? u'R' : u'D';
+                for (qsizetype i = h.position; i < h.position + h.length; ++i)
+                    expected[i] = code;
+            }
+            const QString seen = colourCodes(box);
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                if (expected[i] != u'.' && seen[i] != expected[i])
+                    QFAIL(qPrintable(QStringLiteral("round %1, position %2: %3 instead of %4 in \"%5\"")
+                                         .arg(round).arg(i).arg(seen[i]).arg(expected[i]).arg(text)));
+            }
+        }
     }
 };
 

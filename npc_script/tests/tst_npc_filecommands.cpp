@@ -22,7 +22,7 @@ QString everyPrintable()
     QString s = QStringLiteral("Name = Bob\r\n\t");
     for (char16_t c = 0x20; c < 0x7F; ++c)
         s.append(QChar(c));
-    return s + QStringLiteral("\r\n\tMove (1)\t2\r\n\r\n  Set Visible False  \r\nlast");
+    return s + QStringLiteral("\r\n\tMove (1)\t2\r\n\r\n  Set Visible False  \r\nCaf\u00e9 \u2013 \u201cquoted\u201d\u00a0\u00fc\u00df\u20ac\r\nlast");
 }
 
 // What the colouring gives a freshly set text: the first occurrence of each keyword.
@@ -206,7 +206,7 @@ private Q_SLOTS:
         QTest::newRow("missing") << QByteArray();
         QTest::newRow("not rich text") << QByteArray("Name = Bob");
         QTest::newRow("cut short") << QByteArray("{\\rtf1\\ansi \\'cf\\'e2");
-        QTest::newRow("not shifted") << QByteArray("{\\rtf1 plain words}");
+        QTest::newRow("code below the shift") << QByteArray("{\\rtf1 plain\\'00words}");
     }
     void badFileKeepsTheScript()
     {
@@ -258,17 +258,57 @@ private Q_SLOTS:
         QTest::keyClicks(win.box(), QStringLiteral("Move"));
         QTest::keyClick(win.box(), Qt::Key_Home);
         QTest::keyClick(win.box(), Qt::Key_Delete);
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u00e9"));
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\u00ff"));
         QApplication::sendEvent(win.box(), &key);
         const QString colours = colourCodes(win.box());
         ModalAnswerer answer;
         answer.pressButton(QMessageBox::Ok);
         win.trigger("mnuFileSave");
         QCOMPARE(answer.log().answered, 1);
-        QVERIFY2(answer.log().texts.at(0).contains(QStringLiteral("\"\u00e9\" (U+00E9)")),
+        QVERIFY2(answer.log().texts.at(0).contains(QStringLiteral("\"\u00ff\" (U+00FF)")),
                  qPrintable(answer.log().texts.at(0)));
-        QCOMPARE(win.box()->scriptText(), QStringLiteral("ove\u00e9"));
+        QCOMPARE(win.box()->scriptText(), QStringLiteral("ove\u00ff"));
         QCOMPARE(colourCodes(win.box()), colours);
+        QVERIFY(QDir(win.paths.dataDir(QStringLiteral("NPCs"))).isEmpty());
+    }
+
+    // A typed name stays inside the NPCs folder, for Save and for Open alike.
+    void nameOutsideTheFolderIsRefused_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("save over the program") << true << QStringLiteral("../Fennick/NPC") << QStringLiteral("\"/\"");
+        QTest::newRow("save into a folder") << true << QStringLiteral("sub/a.npc") << QStringLiteral("\"/\"");
+        QTest::newRow("save as dot dot") << true << QStringLiteral("..") << QStringLiteral("not a file name");
+        QTest::newRow("save as dot") << true << QStringLiteral(".") << QStringLiteral("not a file name");
+        QTest::newRow("open another folder's file") << false << QStringLiteral("../Fennick/a.npc") << QStringLiteral("\"/\"");
+        QTest::newRow("open an absolute path") << false << QStringLiteral("/etc/passwd") << QStringLiteral("\"/\"");
+    }
+    void nameOutsideTheFolderIsRefused()
+    {
+        QFETCH(bool, save);
+        QFETCH(QString, name);
+        QFETCH(QString, report);
+        Window win;
+        const QString program = QDir(win.paths.programDir()).filePath(QStringLiteral("NPC"));
+        QVERIFY(kit::test::writeFile(program, "program"));
+        QVERIFY(kit::test::writeFile(QDir(win.paths.programDir()).filePath(QStringLiteral("a.npc")),
+                                     QByteArray("{\\rtf1 \\'4f}")));
+        win.box()->setScriptText(QStringLiteral("Name = Bob"));
+        ModalAnswerer answer;
+        if (save) {
+            win.get<QLineEdit>("txtFile")->setText(name);
+            answer.pressButton(QMessageBox::Ok);
+            win.trigger("mnuFileSave");
+        } else {
+            answer.typeText(name).pressButton(QMessageBox::Ok);
+            win.trigger("mnuFileOpen");
+        }
+        QCOMPARE(answer.log().answered, save ? 1 : 2);
+        QVERIFY2(answer.log().texts.last().contains(report), qPrintable(answer.log().texts.last()));
+        QCOMPARE(kit::test::readFile(program), QByteArray("program"));
+        QCOMPARE(win.box()->scriptText(), QStringLiteral("Name = Bob"));
         QVERIFY(QDir(win.paths.dataDir(QStringLiteral("NPCs"))).isEmpty());
     }
 

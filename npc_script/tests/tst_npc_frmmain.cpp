@@ -105,6 +105,13 @@ private Q_SLOTS:
         QCOMPARE(got, items);
         const auto *tabs = win.get<QTabWidget>("tbTemplates");
         QCOMPARE(tabs->indexOf(l->parentWidget()), 0);
+        // Whole rows only: the rows shown end at the list's bottom edge, none cut in half,
+        // and the list still fits in its page.
+        const int row = l->sizeHintForRow(0);
+        QVERIFY(row > 0);
+        QCOMPARE(l->viewport()->height() % row, 0);
+        QVERIFY(l->viewport()->height() >= 4 * row);
+        QVERIFY(l->parentWidget()->rect().contains(l->geometry()));
         // The user can select in the lists; nothing else happens.
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
         QCOMPARE(l->currentRow(), 0);

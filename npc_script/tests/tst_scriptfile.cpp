@@ -1,6 +1,8 @@
+#include "core/cp1252.h"
 #include "core/modscramble.h"
 #include "core/rtfreader.h"
 #include "core/scriptfile.h"
+#include "core/textdata.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +12,6 @@
 #include "files.h"
 
 #include <QTest>
-#include <QTextDocument>
 
 namespace {
 
@@ -49,6 +50,26 @@ private Q_SLOTS:
         }
     }
 
+    void typedNameMustStayInTheFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("plain") << QStringLiteral("Guard.npc") << true;
+        QTest::newRow("blanks kept") << QStringLiteral(" a b ") << true;
+        QTest::newRow("dots inside") << QStringLiteral("..a.npc") << true;
+        QTest::newRow("parent folder") << QStringLiteral("../Fennick/NPC") << false;
+        QTest::newRow("sub folder") << QStringLiteral("sub/a.npc") << false;
+        QTest::newRow("absolute") << QStringLiteral("/tmp/a.npc") << false;
+        QTest::newRow("dot") << QStringLiteral(".") << false;
+        QTest::newRow("dot dot") << QStringLiteral("..") << false;
+    }
+    void typedNameMustStayInTheFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, accepted);
+        QCOMPARE(npc::whyNotScriptFileName(name).isEmpty(), accepted);
+    }
+
     void pathIsTheNameAsTyped()
     {
         QCOMPARE(npc::scriptPath(m_paths, QStringLiteral(" t.npc ")),
@@ -62,6 +83,12 @@ private Q_SLOTS:
         QTest::newRow("empty") << QString();
         QTest::newRow("line breaks only") << QStringLiteral("\r\n\r\n");
         QTest::newRow("long") << QString(300000, u'{') + everyPrintable();
+        QTest::newRow("accents, dashes, curly quotes") << QStringLiteral("Caf\u00e9 \u2013 \u201cquoted\u201d");
+        QString codes;
+        for (int code = 0; code < 255; ++code)
+            codes.append(QChar(kit::cp1252::toUnicode(static_cast<unsigned char>(code))));
+        QTest::newRow("every code but the top one") << codes;
+        QTest::newRow("lone line ends") << QStringLiteral("a\nb\rc\n\r\x0c\x0b");
     }
     void savedScriptComesBack()
     {
@@ -93,17 +120,18 @@ private Q_SLOTS:
         const QString path = npc::scriptPath(m_paths, QStringLiteral("t.npc"));
         QVERIFY(npc::saveScriptFile(path, everyPrintable()).ok);
         QProcess p;
-        p.start(unrtf, {QStringLiteral("--html"), path});
+        p.start(unrtf, {QStringLiteral("--text"), path});
         QVERIFY(p.waitForFinished(60000));
         QCOMPARE(p.exitCode(), 0);
-        const QString html = QString::fromLatin1(p.readAllStandardOutput());
-        const qsizetype b = html.indexOf(QLatin1String("<body>"));
-        QVERIFY(b >= 0);
-        QTextDocument doc;
-        doc.setHtml(html.mid(b));
-        QString seen = doc.toRawText();
-        seen.remove(QChar(QChar::LineSeparator)).remove(QChar(QChar::ParagraphSeparator));
-        QCOMPARE(seen.trimmed(), npc::modScramble::ScrambleScript(everyPrintable()));
+        // Its plain text comes after a banner that ends in a line of dashes, control
+        // characters of the shifted text included.
+        const QByteArray out = p.readAllStandardOutput();
+        const qsizetype rule = out.indexOf("-----------------\n");
+        QVERIFY(rule >= 0);
+        QString seen = kit::decodeWindows1252(out.mid(out.indexOf('\n', rule) + 1));
+        QVERIFY(seen.endsWith(u'\n'));   // the paragraph mark that ends the document
+        seen.chop(1);
+        QCOMPARE(seen, npc::modScramble::ScrambleScript(everyPrintable()));
     }
 
     void foreignFileOpens()
@@ -128,10 +156,8 @@ private Q_SLOTS:
         QTest::newRow("missing") << QByteArray() << QStringLiteral("does not exist");
         QTest::newRow("plain text") << QByteArray("Name = Bob") << QStringLiteral("not a rich-text document");
         QTest::newRow("cut short") << QByteArray("{\\rtf1 \\'cf\\'e2\r\n\\'ee") << QStringLiteral("line 2");
-        QTest::newRow("not shifted") << QByteArray("{\\rtf1 Name = Bob\\par}")
-                                     << QStringLiteral("\"N\" (U+004E) at line 1, column 1");
-        QTest::newRow("paragraph inside") << QByteArray("{\\rtf1 \\'cf\\par\\'cf\\par}")
-                                          << QStringLiteral("U+000D at line 1, column 2");
+        QTest::newRow("code below the shift") << QByteArray("{\\rtf1 Name\\'00Bob\\par}")
+                                              << QStringLiteral("U+0000 at line 1, column 5");
     }
     void loadFailures()
     {
@@ -163,10 +189,10 @@ private Q_SLOTS:
         const QString path = npc::scriptPath(m_paths, QStringLiteral("t.npc"));
         QVERIFY(npc::saveScriptFile(path, QStringLiteral("kept")).ok);
         const QByteArray before = kit::test::readFile(path);
-        const npc::ScriptSave save = npc::saveScriptFile(path, QStringLiteral("Name\r\ncaf\u00e9"));
+        const npc::ScriptSave save = npc::saveScriptFile(path, QStringLiteral("Name\r\ncaf\u00ff"));
         QVERIFY(!save.ok);
         QVERIFY(save.refused);
-        QVERIFY2(save.error.contains(QStringLiteral("\"\u00e9\" (U+00E9) at line 2, column 4")), qPrintable(save.error));
+        QVERIFY2(save.error.contains(QStringLiteral("\"\u00ff\" (U+00FF) at line 2, column 4")), qPrintable(save.error));
         QCOMPARE(kit::test::readFile(path), before);
         QVERIFY(!npc::saveScriptFile(npc::scriptPath(m_paths, QStringLiteral("new.npc")), QStringLiteral("\u03a9")).ok);
         QVERIFY(!QFile::exists(npc::scriptPath(m_paths, QStringLiteral("new.npc"))));

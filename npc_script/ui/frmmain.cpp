@@ -20,6 +20,7 @@
 
 #include <algorithm>
 
+
 namespace npc {
 
 namespace {
@@ -49,19 +50,17 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, QRect geom
     return l;
 }
 
+// A list as high as the whole rows nearest to the height it is given: no row is cut.
 QListWidget *list(QWidget *parent, const char *name, const QStringList &items, QRect geometry)
 {
     auto *l = named(new QListWidget(parent), name);
     l->addItems(items);
+    const int row = std::max(1, l->sizeHintForRow(0));
+    const int frame = 2 * l->frameWidth();
+    const int rows = std::max(1, (geometry.height() - frame + row / 2) / row);
+    geometry.setHeight(rows * row + frame);
     l->setGeometry(geometry);
     return l;
-}
-
-// True when the text is empty once blanks are trimmed from both ends. Only blanks count:
-// a tab or another kind of space is part of a name.
-bool blankOnly(const QString &text)
-{
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' '; });
 }
 
 } // namespace
@@ -190,7 +189,7 @@ void frmMain::openScript()
 {
     const QString answer = kit::inputBox(this, QStringLiteral("Please type a filename to open: (ie. 'MyGuy.npc')"),
                                          QStringLiteral("NPC to Open"));
-    if (blankOnly(answer))
+    if (kit::isBlankOnly(answer))
         return;
     openScriptFile(answer);
 }
@@ -199,6 +198,10 @@ bool frmMain::openScriptFile(const QString &typedName)
 {
     // The file is read and decoded whole before the box is touched: a bad file costs
     // nothing of the script being edited.
+    if (const QString bad = whyNotScriptFileName(typedName); !bad.isEmpty()) {
+        kit::errorBox(this, bad);
+        return false;
+    }
     const ScriptLoad load = loadScriptFile(scriptPath(m_paths, typedName));
     if (!load.ok) {
         kit::errorBox(this, load.error);
@@ -211,9 +214,14 @@ bool frmMain::openScriptFile(const QString &typedName)
 void frmMain::saveScript()
 {
     const QString name = txtFile->text();
-    if (blankOnly(name)) {
+    if (kit::isBlankOnly(name)) {
         kit::msgBox(this, QStringLiteral("Please enter a filename."), QMessageBox::Ok, kit::MsgIcon::None,
                     QStringLiteral("Filename Missing"));
+        txtFile->setFocus();
+        return;
+    }
+    if (const QString bad = whyNotScriptFileName(name); !bad.isEmpty()) {
+        kit::errorBox(this, bad);
         txtFile->setFocus();
         return;
     }

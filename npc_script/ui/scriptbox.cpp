@@ -1,11 +1,12 @@
 #include "scriptbox.h"
 
-#include "core/keywords.h"
 #include "core/runtime.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace npc {
 
@@ -19,6 +20,7 @@ ScriptBox::ScriptBox(QWidget *parent)
     setPalette(pal);
     // Tab stops every half inch, where a rich text box puts them.
     setTabStopDistance(48);
+    connect(document(), &QTextDocument::contentsChange, this, &ScriptBox::onContentsChange);
     connect(this, &QPlainTextEdit::textChanged, this, &ScriptBox::onTextChanged);
 }
 
@@ -32,26 +34,59 @@ QString ScriptBox::scriptText() const
 
 void ScriptBox::setScriptText(const QString &text)
 {
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    plain.replace(u'\r', u'\n');
+    // Set on the document: the box's own setPlainText would also give every character the
+    // current format, a pass over the whole text that the colouring makes needless. The
+    // text insertion takes CR LF, LF and a CR alone each as one line break.
     m_busy = true;
-    setPlainText(plain);
+    document()->setPlainText(text);
     m_busy = false;
     colourKeywords();
     // A new text starts a new history: undo must not bring back colours of another text.
     document()->clearUndoRedoStacks();
 }
 
+void ScriptBox::onContentsChange(int position, int removed, int added)
+{
+    if (m_busy || m_edits < 0)
+        return;
+    const int length = document()->characterCount() - 1;   // without the closing paragraph mark
+    if (position < 0 || removed < 0 || added < 0 || position > m_lastText.size() ||
+        removed > m_lastText.size() - position || position + added > length) {
+        m_edits = -1;   // a change we cannot follow: the next colouring starts afresh
+        return;
+    }
+    QTextCursor c(document());
+    c.setPosition(position);
+    c.setPosition(position + added, QTextCursor::KeepAnchor);
+    const QString inserted = c.selectedText();
+    // Format changes (an undone colouring, say) report a change too; only a new text counts.
+    if (removed == added && QStringView(m_lastText).sliced(position, removed) == inserted)
+        return;
+    m_lastText.replace(position, removed, inserted);
+    if (m_edits == 0) {
+        m_editFrom = position;
+        m_editRemoved = removed;
+        m_editAdded = added;
+    }
+    m_editFrom = std::min<qsizetype>(m_editFrom, position);
+    ++m_edits;
+}
+
 void ScriptBox::onTextChanged()
 {
     if (m_busy)
         return;
-    // Format changes (an undone colouring, say) report a change too; only a new text counts.
-    const QString text = document()->toRawText();
-    if (text == m_lastText)
+    const int edits = m_edits;
+    m_edits = 0;
+    if (edits == 0)
         return;
-    colourKeywords();
+    if (edits < 0 || m_lastText.size() != document()->characterCount() - 1) {
+        colourKeywords();
+        return;
+    }
+    m_first = edits == 1 ? updateFirstPositions(m_first, m_lastText, m_editFrom, m_editRemoved, m_editAdded)
+                         : updateFirstPositions(m_first, m_lastText, m_editFrom);
+    applyColours();
 }
 
 bool ScriptBox::hasColour(qsizetype position, qsizetype length, const QColor &colour) const
@@ -103,9 +138,15 @@ void ScriptBox::colourAfresh()
 
 void ScriptBox::colourKeywords()
 {
+    m_lastText = document()->toRawText();
+    m_first = firstKeywordPositions(m_lastText);
+    m_edits = 0;
+    applyColours();
+}
+
+void ScriptBox::applyColours()
+{
     m_busy = true;
-    const QString text = document()->toRawText();
-    m_lastText = text;
 
     // Colouring the keywords one after the other, a later one over an earlier one (Me over
     // the "me" of Name), ends with these pieces; only pieces whose colour differs from the
@@ -115,7 +156,7 @@ void ScriptBox::colourKeywords()
         qsizetype from, to;
         uint32_t colour;
     };
-    const std::vector<KeywordHit> hits = findFirstKeywords(text);
+    const std::vector<KeywordHit> hits = hitsAt(m_first);
     std::vector<Piece> pieces;
     for (size_t i = 0; i < hits.size(); ++i) {
         std::vector<Piece> parts{{hits[i].position, hits[i].position + hits[i].length, hits[i].colour}};

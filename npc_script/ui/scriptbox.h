@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/keywords.h"
+
 #include <QPlainTextEdit>
 
 namespace npc {
@@ -26,11 +28,22 @@ public:
     void colourAfresh();
 
 private:
+    void onContentsChange(int position, int removed, int added);
     void onTextChanged();
+    void applyColours();
     bool hasColour(qsizetype position, qsizetype length, const QColor &colour) const;
 
     bool m_busy = false;   // our own changes (colours, setting the text) are not the user's
+    // The text as last coloured, kept up to date edit by edit, and its keywords' first
+    // occurrences: a keystroke searches again only where one of them can have moved.
     QString m_lastText;
+    FirstPositions m_first{};
+    // Text edits since the last colouring: how many, where the first began, and the only
+    // one's extent when there was one.
+    int m_edits = 0;
+    qsizetype m_editFrom = 0;
+    qsizetype m_editRemoved = 0;
+    qsizetype m_editAdded = 0;
 };
 
 } // namespace npc

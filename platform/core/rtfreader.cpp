@@ -75,6 +75,26 @@ const QHash<QByteArray, WordInfo> &wordTable()
     return table;
 }
 
+// For each byte, the character it stands for in document text; 0 for the bytes that do not
+// stand for themselves (\\, braces, line ends, NUL).
+struct PlainTable
+{
+    char16_t ch[256] = {};
+    PlainTable()
+    {
+        for (int b = 0; b < 256; ++b)
+            ch[b] = cp1252::toUnicode(static_cast<unsigned char>(b));
+        for (char c : {'\\', '{', '}', '\r', '\n', '\0'})
+            ch[static_cast<unsigned char>(c)] = 0;
+    }
+};
+const PlainTable Plain;
+
+bool isPlain(char c)
+{
+    return Plain.ch[static_cast<unsigned char>(c)] != 0;
+}
+
 bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -106,6 +126,7 @@ private:
     bool controlWord();
     void emitChar(char16_t ch);
     void emitBreak(bool paragraph);
+    void emitPlainRun();
 
     QByteArrayView m_data;
     RtfReadLimits m_limits;
@@ -128,6 +149,24 @@ void Reader::emitChar(char16_t ch)
         return;
     }
     m_text.append(QChar(ch));
+}
+
+void Reader::emitPlainRun()
+{
+    // m_pos stands on a plain byte, outside a skipped destination and a \uN fallback.
+    // Converted in one pass into room for the rest of the document, then cut to what the
+    // run gave.
+    const auto *data = reinterpret_cast<const unsigned char *>(m_data.data());
+    const qsizetype size = m_data.size();
+    const qsizetype at = m_text.size();
+    m_text.resize(at + (size - m_pos));
+    char16_t *const begin = reinterpret_cast<char16_t *>(m_text.data()) + at;
+    char16_t *out = begin;
+    qsizetype i = m_pos;
+    for (char16_t c; i < size && (c = Plain.ch[data[i]]) != 0; ++i)
+        *out++ = c;
+    m_text.resize(at + (out - begin));
+    m_pos = i;
 }
 
 void Reader::emitBreak(bool paragraph)
@@ -349,6 +388,11 @@ RtfReadResult Reader::run()
                 emitChar(cp1252::toUnicode(static_cast<unsigned char>(hi * 16 + lo)));
                 continue;
             }
+        }
+        // Then runs of plain text, the bulk of most documents.
+        if (m_pos < m_data.size() && m_fallbackLeft == 0 && !m_groups.back().skip && isPlain(m_data[m_pos])) {
+            emitPlainRun();
+            continue;
         }
         if (m_pos >= m_data.size()) {
             m_error = QStringLiteral("the file ends before the document is closed (%1 group(s) open)")

@@ -51,7 +51,7 @@ QByteArray writeRtf(QStringView text, const RtfWriteOptions &options)
             if (u == '\\' || u == '{' || u == '}')
                 *p++ = '\\';
             *p++ = static_cast<char>(u);
-        } else if (u == '\r' || u == '\n') {
+        } else if ((u == '\r' || u == '\n') && options.lineBreaksAsParagraphs) {
             if (u == '\r' && i + 1 < text.size() && text[i + 1] == u'\n')
                 ++i;
             std::memcpy(p, "\\par", 4);

@@ -1,5 +1,7 @@
 #include "runtime.h"
 
+#include <charconv>
+
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -35,7 +37,7 @@ bool isHexDigit(QChar c)
 }
 
 // Length of the number at the start of s (after blanks), 0 when there is none.
-qsizetype numberPrefix(const QString &s, qsizetype start, bool allowBlanksInside)
+qsizetype numberPrefix(QStringView s, qsizetype start, bool allowBlanksInside)
 {
     qsizetype i = start;
     auto skipBlanks = [&] {
@@ -74,7 +76,7 @@ qsizetype numberPrefix(const QString &s, qsizetype start, bool allowBlanksInside
 
 } // namespace
 
-double val(const QString &text)
+double val(QStringView text)
 {
     qsizetype start = 0;
     while (start < text.size() && (text[start] == u' ' || text[start] == u'\t'))
@@ -91,24 +93,50 @@ double val(const QString &text)
     const qsizetype n = numberPrefix(text, start, true);
     if (n == 0)
         return 0.0;
-    QString digits = text.mid(start, n);
-    digits.remove(u' ');
-    digits.remove(u'\t');
+    const QStringView number = text.sliced(start, n);
+    // The common short number without blanks is read straight from its characters, which
+    // the prefix has checked to be ASCII; from_chars rounds as the general reader does.
+    if (n < 40) {
+        char buf[40];
+        qsizetype len = 0;
+        for (const QChar c : number) {
+            if (c == u' ' || c == u'\t') {
+                len = -1;
+                break;
+            }
+            buf[len++] = char(c.unicode());
+        }
+        const char *first = buf + (len > 0 && buf[0] == '+' ? 1 : 0);
+        double quick = 0;
+        if (len > 0) {
+            const auto [end, ec] = std::from_chars(first, buf + len, quick);
+            if (ec == std::errc() && end == buf + len)
+                return quick;
+        }
+    }
     bool ok = false;
-    const double v = digits.toDouble(&ok);
+    double v = 0;
+    if (number.contains(u' ') || number.contains(u'\t')) {
+        QString digits = number.toString();
+        digits.remove(u' ');
+        digits.remove(u'\t');
+        v = digits.toDouble(&ok);
+    } else {
+        v = number.toDouble(&ok);
+    }
     return ok ? v : 0.0;
 }
 
-bool isNumeric(const QString &text)
+bool isNumeric(QStringView text)
 {
-    const QString t = text.trimmed();
+    const QStringView t = text.trimmed();
     if (t.isEmpty())
         return false;
     const qsizetype n = numberPrefix(t, 0, false);
     return n == t.size();
 }
 
-std::optional<int> toInt16(const QString &text)
+std::optional<int> toInt16(QStringView text)
 {
     if (!isNumeric(text))
         return std::nullopt;
@@ -117,6 +145,15 @@ std::optional<int> toInt16(const QString &text)
     if (r < -32768 || r > 32767)
         return std::nullopt;
     return int(r);
+}
+
+bool isBlankOnly(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c != u' ')
+            return false;
+    }
+    return true;
 }
 
 } // namespace kit

@@ -38,12 +38,16 @@ QColor colourFromBgr(uint32_t bgr);
 uint32_t bgrFromColour(const QColor &c);
 
 // The runtime's Val(): the leading number of a text, blanks ignored, 0 when none.
-double val(const QString &text);
+double val(QStringView text);
 
 // A text that the runtime would take as a number (IsNumeric).
-bool isNumeric(const QString &text);
+bool isNumeric(QStringView text);
 
 // A whole number in 16-bit signed range, or nothing.
-std::optional<int> toInt16(const QString &text);
+std::optional<int> toInt16(QStringView text);
+
+// True when the text is empty once blanks are trimmed from both ends, as the runtime's Trim()
+// does. Only blanks count: a tab or another kind of space is part of an answer.
+bool isBlankOnly(const QString &text);
 
 } // namespace kit

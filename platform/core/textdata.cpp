@@ -121,19 +121,31 @@ std::optional<QString> TextDataReader::readField()
     if (atEnd())
         return std::nullopt;
     m_lastLine = m_line + 1;
-    const QString &line = m_lines[m_line];
-    qsizetype i = m_col;
+    qsizetype col = m_col;
+    QString field = fieldAt(m_lines[m_line], col).toString();
+    if (col < 0) {
+        ++m_line;
+        m_col = 0;
+    } else {
+        m_col = col;
+    }
+    return field;
+}
+
+QStringView TextDataReader::fieldAt(QStringView line, qsizetype &col)
+{
+    qsizetype i = col;
     while (i < line.size() && isBlank(line[i]))
         ++i;
 
-    QString field;
+    QStringView field;
     if (i < line.size() && line[i] == u'"') {
         const qsizetype close = line.indexOf(u'"', i + 1);
         if (close < 0) {
-            field = line.mid(i + 1);
+            field = line.sliced(i + 1);
             i = line.size();
         } else {
-            field = line.mid(i + 1, close - i - 1);
+            field = line.sliced(i + 1, close - i - 1);
             i = close + 1;
             while (i < line.size() && line[i] != u',')
                 ++i;
@@ -141,17 +153,11 @@ std::optional<QString> TextDataReader::readField()
     } else {
         const qsizetype comma = line.indexOf(u',', i);
         const qsizetype end = comma < 0 ? line.size() : comma;
-        field = line.mid(i, end - i);
+        field = line.sliced(i, end - i);
         i = end;
     }
-
-    if (i < line.size()) {
-        // Stopped at a comma: the next field starts after it, on this line.
-        m_col = i + 1;
-    } else {
-        ++m_line;
-        m_col = 0;
-    }
+    // Stopped at a comma: the next field starts after it, on this line.
+    col = i < line.size() ? i + 1 : -1;
     return field;
 }
 

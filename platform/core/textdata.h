@@ -52,6 +52,10 @@ public:
     // after a comma holds one more, empty, field. Nothing at the end.
     std::optional<QString> readField();
 
+    // The field of one line that starts at `col`, read as readField reads it; `col` moves past
+    // its comma, or becomes -1 when the field ended the line.
+    static QStringView fieldAt(QStringView line, qsizetype &col);
+
 private:
     QStringList m_lines;
     int m_line = 0;        // index of the current line

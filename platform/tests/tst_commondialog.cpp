@@ -186,6 +186,21 @@ private Q_SLOTS:
         QCOMPARE(cd.FileName, path);   // kept, as the member rule says; the result tells
     }
 
+    // A caller that tests for the file itself gets a typed name of a missing file.
+    void openOfAMissingName()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("none.bmp");
+        CommonDialog cd;
+        cd.AcceptMissingFile = true;
+        kit::test::ModalAnswerer answer;
+        answer.then(chooseFile(path));
+        QCOMPARE(cd.ShowOpen(), Result::Ok);
+        QCOMPARE(answer.pending(), 0);
+        QCOMPARE(cd.FileName, path);
+        QCOMPARE(cd.FileTitle, QStringLiteral("none.bmp"));
+    }
+
     // Save over an existing file: the dialog itself asks nothing.
     void saveAsksNoOverwriteQuestion()
     {

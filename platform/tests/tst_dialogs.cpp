@@ -2,6 +2,8 @@
 #include "modal.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 class TstDialogs : public QObject
@@ -27,6 +29,47 @@ private Q_SLOTS:
         const auto r = kit::msgBox(nullptr, QStringLiteral("Sure?"),
                                    QMessageBox::Yes | QMessageBox::No, kit::MsgIcon::Question);
         QCOMPARE(r, QMessageBox::No);
+    }
+
+    // Enter takes the focused button; from the text box, the default one.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<bool>("input");
+        QTest::addColumn<QString>("focus");   // a button's text, or empty: the first text box
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("message box, No focused") << false << "&No" << false;
+        QTest::newRow("message box, Yes focused") << false << "&Yes" << true;
+        QTest::newRow("input box, Cancel focused") << true << "Cancel" << false;
+        QTest::newRow("input box, text focused") << true << "" << true;
+    }
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(bool, input);
+        QFETCH(QString, focus);
+        QFETCH(bool, accepted);
+        kit::test::ModalAnswerer answer;
+        answer.then([&](QWidget *dlg) {
+            QWidget *target = nullptr;
+            for (QPushButton *b : dlg->findChildren<QPushButton *>()) {
+                if (b->text() == focus)
+                    target = b;
+            }
+            if (focus.isEmpty())
+                target = dlg->findChild<QLineEdit *>();
+            QVERIFY(target);
+            target->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(target, Qt::Key_Return);
+            QVERIFY(!dlg->isVisible());
+        });
+        if (input) {
+            const QString got = kit::inputBox(nullptr, QStringLiteral("Name?"), {}, QStringLiteral("x"));
+            QCOMPARE(got, accepted ? QStringLiteral("x") : QString());
+        } else {
+            const auto r = kit::msgBox(nullptr, QStringLiteral("Sure?"), QMessageBox::Yes | QMessageBox::No,
+                                       kit::MsgIcon::Question);
+            QCOMPARE(r, accepted ? QMessageBox::Yes : QMessageBox::No);
+        }
+        QCOMPARE(answer.pending(), 0);
     }
 
     void inputBoxGivesTextOrEmpty()

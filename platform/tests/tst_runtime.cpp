@@ -54,6 +54,12 @@ private Q_SLOTS:
         QTest::newRow("fraction") << "2.5" << 2.5;
         QTest::newRow("negative") << "-4" << -4.0;
         QTest::newRow("hex") << "&HFF" << 255.0;
+        QTest::newRow("plus sign") << "+2.25" << 2.25;
+        QTest::newRow("exponent") << "58.5e1px" << 585.0;
+        QTest::newRow("point first") << ".5" << 0.5;
+        QTest::newRow("nearest double") << "0.1" << 0.1;
+        QTest::newRow("long digits") << QString(60, u'1') << QString(60, u'1').toDouble();
+        QTest::newRow("past the double range") << "1e400" << 0.0;
     }
     void valReadsLeadingNumber()
     {

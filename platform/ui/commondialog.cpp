@@ -77,7 +77,7 @@ CommonDialog::Result CommonDialog::showFile(bool save)
     // Callers decide about overwriting: some refuse, some overwrite without asking.
     dlg.setOption(QFileDialog::DontConfirmOverwrite);
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dlg.setFileMode(save || AcceptMissingFile ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dlg.setWindowTitle(!DialogTitle.isEmpty() ? DialogTitle
                        : save                 ? tr("Save As")
                                               : tr("Open"));

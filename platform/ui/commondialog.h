@@ -29,6 +29,9 @@ public:
     int32_t Flags = 0;
     int MaxFileSize = 260; // room for the returned name (kept for callers; not a limit here)
     bool CancelError = false;
+    // The open dialog also takes a typed name of a file that does not exist, and leaves the
+    // test to the caller (which then gives its own message).
+    bool AcceptMissingFile = false;
     uint32_t Color = 0;   // 0x00BBGGRR, chosen colour after ShowColor
 
     [[nodiscard]] Result ShowOpen();

@@ -1,6 +1,7 @@
 #include "dialogs.h"
 
 #include <QInputDialog>
+#include <QPushButton>
 #include <QWidget>
 
 namespace kit {
@@ -36,6 +37,8 @@ QString inputBox(QWidget *parent, const QString &prompt, const QString &title,
     dlg.setLabelText(prompt);
     dlg.setTextValue(defaultText);
     dlg.setInputMode(QInputDialog::TextInput);
+    dlg.adjustSize();   // lays the dialog out, which makes its buttons
+    useDesktopEnterKey(&dlg);
     if (dlg.exec() != QDialog::Accepted)
         return {};
     return dlg.textValue();
@@ -57,8 +60,15 @@ QMessageBox::StandardButton msgBox(QWidget *parent, const QString &text,
     case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
     case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
     }
+    useDesktopEnterKey(&box);
     const int r = box.exec();
     return static_cast<QMessageBox::StandardButton>(r);
+}
+
+void useDesktopEnterKey(QDialog *dialog)
+{
+    for (QPushButton *b : dialog->findChildren<QPushButton *>())
+        b->setAutoDefault(true);
 }
 
 void errorBox(QWidget *parent, const QString &text)

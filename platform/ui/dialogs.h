@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 // The input box and message box of the kit: modal, with the rule that a box given no
@@ -23,6 +24,10 @@ enum class MsgIcon { None, Critical, Exclamation, Question, Information };
 QMessageBox::StandardButton msgBox(QWidget *parent, const QString &text,
                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                                    MsgIcon icon = MsgIcon::None, const QString &title = {});
+
+// Enter as on the desktop: the focused button takes it, the default button only when no
+// button has the focus. Call once the dialog's buttons exist.
+void useDesktopEnterKey(QDialog *dialog);
 
 // Shorthand for the common error report: OK, critical icon, title "Error".
 void errorBox(QWidget *parent, const QString &text);

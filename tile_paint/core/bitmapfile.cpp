@@ -14,13 +14,21 @@ QString bitmapName(const QString &path)
     return path + QStringLiteral(".bmp");
 }
 
-bool writeBitmap(const QImage &image, const QString &path, QString *error)
+QByteArray bitmapBytes(const QImage &image)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "bmp");
-    if (image.isNull() || !writer.write(image)) {
+    if (image.isNull() || !writer.write(image))
+        return {};
+    return bytes;
+}
+
+bool writeBitmap(const QImage &image, const QString &path, QString *error)
+{
+    const QByteArray bytes = bitmapBytes(image);
+    if (bytes.isEmpty()) {
         if (error)
             *error = QStringLiteral("The picture cannot be put into a bitmap.");
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filters.h"
 #include "picturebox.h"
 
 #include <QString>
@@ -40,7 +41,7 @@ public:
     int32_t PicW = 0, PicH = 0;
     int32_t PX = 0, PY = 0;
     int32_t CR = 0, CG = 0, CB = 0, CurCol = 0;
-    std::vector<int32_t> PixelData; // channel, column, row
+    PixelArray PixelData; // channel, column, row; filled for Blur
     std::array<double, 361> SinTab{};
     std::array<double, 361> CosTab{};
     int32_t LastX = 0, LastY = 0, StartX = 0, StartY = 0;

@@ -275,13 +275,20 @@ void PictureBox::pset(int x, int y, uint32_t colour)
         setPixel(x, y, colour);
         return;
     }
-    const double r = m_drawWidth / 2.0;
-    const QRect bounds(x - m_drawWidth, y - m_drawWidth, 2 * m_drawWidth + 1, 2 * m_drawWidth + 1);
-    widePen(bounds, [&](QPainter &p) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawEllipse(QPointF(x + 0.5, y + 0.5), r, r);
-    }, colour);
+    // The round pen's footprint, w pixels across both ways, centred where a line's end cap
+    // is: on the pixel's centre for an odd width, on its lower right corner for an even one
+    // (where the rasteriser puts the wide pen's band).
+    const int w = m_drawWidth;
+    const double centre = (w % 2 == 0) ? 1.0 : 0.5, r2 = (w / 2.0) * (w / 2.0);
+    const int lo = -(w - 1) / 2, hi = w / 2;
+    Points pts;
+    for (int dy = lo; dy <= hi; ++dy)
+        for (int dx = lo; dx <= hi; ++dx) {
+            const double ox = dx + 0.5 - centre, oy = dy + 0.5 - centre;
+            if (ox * ox + oy * oy <= r2)
+                pts.emplace_back(x + dx, y + dy);
+        }
+    plot(pts, colour);
 }
 
 void PictureBox::linePoints(Points &out, int x1, int y1, int x2, int y2, bool withEnd,

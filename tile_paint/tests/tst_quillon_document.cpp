@@ -214,9 +214,13 @@ private Q_SLOTS:
 
     void writeBitmapLeavesNothingOnFailure()
     {
-        QVERIFY(!writeBitmap(t::pattern(4, 4), path("missing/folder/x.bmp")));
+        QString why;
+        QVERIFY(!writeBitmap(t::pattern(4, 4), path("missing/folder/x.bmp"), &why));
+        QVERIFY(!why.isEmpty());
         QVERIFY(!QFileInfo::exists(path("missing")));
-        QVERIFY(!writeBitmap(QImage(), path("empty.bmp")));
+        why.clear();
+        QVERIFY(!writeBitmap(QImage(), path("empty.bmp"), &why));
+        QVERIFY(!why.isEmpty());
         QVERIFY(QDir(m_files->path()).isEmpty());
     }
 
@@ -313,38 +317,74 @@ private Q_SLOTS:
         QCOMPARE(misc().picMain.image(), opened);
     }
 
+    // A file that cannot be read as a picture is reported by name and changes nothing.
     void openOfAFileThatCannotBeLoaded()
     {
         QVERIFY(t::writeFile(path("broken.bmp"), QByteArray("BM") + QByteArray(40, '\x07')));
         misc().picMain.filledBox(0, 0, 9, 9, 0x000000FF);
         const QImage drawn = misc().picMain.image().copy();
+        const QImage undo = misc().picUndo.image().copy();
+        QVERIFY(drawn != undo);
+        misc().CurFile = QStringLiteral("first.gif");
+        misc().IsBitmap = false;
         m_w->verticalBar()->setValue(20);
 
         ModalAnswerer answers;
-        answers.then(chooseFile(path("broken.bmp")));
+        answers.then(chooseFile(path("broken.bmp"))).pressButton(QMessageBox::Ok);
         toolbar("cmOpen");
         QCOMPARE(answers.pending(), 0);
-        QCOMPARE(answers.log().answered, 1);
+        QCOMPARE(answers.log().answered, 2);
+        QVERIFY(answers.log().texts.last().contains(path("broken.bmp")));
+        QCOMPARE(answers.log().titles.last(), QStringLiteral("Error"));
         QCOMPARE(misc().picMain.image(), drawn);
-        QCOMPARE(misc().CurFile, path("broken.bmp"));
-        QVERIFY(misc().IsBitmap);
-        QCOMPARE(m_w->verticalBar()->value(), 0);
-        QCOMPARE(misc().picUndo.image(), drawn);
+        QCOMPARE(misc().CurFile, QStringLiteral("first.gif"));
+        QVERIFY(!misc().IsBitmap);
+        QCOMPARE(m_w->verticalBar()->value(), 20);
+        QCOMPARE(misc().picUndo.image(), undo);
     }
 
-    void openOfAFileThatWentMissing()
+    // The dialog takes a typed name of a file that does not exist; the command says so.
+    void openOfAMissingFile_data()
     {
-        QVERIFY(t::writeFile(path("gone.bmp"), t::encoded(t::pattern(8, 8), "BMP")));
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("typed name") << true;
+        QTest::newRow("removed while the dialog was open") << false;
+    }
+    void openOfAMissingFile()
+    {
+        QFETCH(bool, typed);
         misc().CurFile = QStringLiteral("first.bmp");
         const QImage before = misc().picMain.image().copy();
         ModalAnswerer answers;
-        answers.then(chooseFile(path("gone.bmp"), nullptr, [this] { QFile::remove(path("gone.bmp")); }))
-            .pressButton(QMessageBox::Ok);
+        if (typed) {
+            answers.then(chooseFile(path("nothing.bmp")));
+        } else {
+            QVERIFY(t::writeFile(path("gone.bmp"), t::encoded(t::pattern(8, 8), "BMP")));
+            answers.then(chooseFile(path("gone.bmp"), nullptr, [this] { QFile::remove(path("gone.bmp")); }));
+        }
+        answers.pressButton(QMessageBox::Ok);
         toolbar("cmOpen");
         QCOMPARE(answers.pending(), 0);
         QCOMPARE(answers.log().texts.last(), QStringLiteral("File doesn't exist."));
         QCOMPARE(answers.log().titles.last(), QStringLiteral("Error"));
         QCOMPARE(misc().picMain.image(), before);
+        QCOMPARE(misc().CurFile, QStringLiteral("first.bmp"));
+    }
+
+    // A save that writes nothing says so, with the file's name; nothing is left behind.
+    void saveThatFailsIsReported()
+    {
+        misc().picMain.setSize(0, 10);
+        misc().CurFile = QStringLiteral("first.bmp");
+        ModalAnswerer answers;
+        answers.then(chooseFile(path("flat"))).pressButton(QMessageBox::Ok);
+        toolbar("cmSave");
+        QCOMPARE(answers.pending(), 0);
+        QCOMPARE(answers.log().answered, 2);
+        QVERIFY(answers.log().texts.last().contains(path("flat.bmp")));
+        QCOMPARE(answers.log().titles.last(), QStringLiteral("Error"));
+        QVERIFY(QDir(m_files->path()).isEmpty());
+        QCOMPARE(misc().picMain.size(), QSize(0, 10));
         QCOMPARE(misc().CurFile, QStringLiteral("first.bmp"));
     }
 

@@ -84,6 +84,48 @@ private Q_SLOTS:
         QCOMPARE(marked(b), QStringList({"5,5"}));
     }
 
+    // A wide pen: a dot is as thick as a line of the same width, in both directions and in
+    // the same rows and columns as a line through it, and round (its corners left out).
+    void widePen_data()
+    {
+        QTest::addColumn<int>("width");
+        for (int w = 1; w <= 16; ++w)
+            QTest::addRow("width %d", w) << w;
+    }
+    void widePen()
+    {
+        QFETCH(int, width);
+        auto extent = [](const PictureBox &b, bool rows, int at) {
+            QList<int> out;
+            for (int i = 0; i < b.width(); ++i)
+                if (b.point(rows ? at : i, rows ? i : at) == int32_t(Red))
+                    out << i;
+            return out;
+        };
+        PictureBox horizontal, vertical, dot;
+        for (PictureBox *b : {&horizontal, &vertical, &dot}) {
+            b->setSize(64, 64);
+            b->setDrawWidth(width);
+        }
+        horizontal.line(10, 30, 50, 30, Red);
+        vertical.line(30, 10, 30, 50, Red);
+        dot.pset(30, 30, Red);
+        const QList<int> lineRows = extent(horizontal, true, 20), lineColumns = extent(vertical, false, 20);
+        QCOMPARE(lineRows.size(), width);
+        QCOMPARE(lineColumns.size(), width);
+        const QList<int> dotRows = extent(dot, true, lineColumns.at(width / 2));
+        const QList<int> dotColumns = extent(dot, false, lineRows.at(width / 2));
+        QCOMPARE(dotRows, lineRows);
+        QCOMPARE(dotColumns, lineColumns);
+        // Symmetric about its centre, and round from width 5 on.
+        const int first = lineColumns.front(), last = lineColumns.back();
+        for (int y = first; y <= last; ++y)
+            for (int x = first; x <= last; ++x)
+                QCOMPARE(dot.point(x, y), dot.point(first + last - x, first + last - y));
+        if (width >= 5)
+            QCOMPARE(dot.point(first, first), int32_t(White));
+    }
+
     // A side of 0 and a single pixel are pictures like any other.
     void emptyAndOnePixelPictures()
     {

@@ -116,36 +116,45 @@ private Q_SLOTS:
         QCOMPARE(s.window->misc().picMain.size(), QSize(60, 40));
     }
 
-    // A file that is no picture opens the blank tile; what could be read is still kept.
+    // A file that is no picture opens the blank tile, says which file could not be read,
+    // and takes nothing from it.
     void unreadablePictureOpensBlankTile_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<bool>("isBitmap");
-        QTest::newRow("damaged bitmap") << QByteArray("BM\x01\x02garbage", 11) << true;
-        QTest::newRow("text") << QByteArray("hello") << false;
-        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("damaged bitmap") << QByteArray("BM\x01\x02garbage", 11);
+        QTest::newRow("text") << QByteArray("hello");
+        QTest::newRow("empty") << QByteArray();
     }
     void unreadablePictureOpensBlankTile()
     {
         QFETCH(QByteArray, bytes);
-        QFETCH(bool, isBitmap);
         const QString path = m_dir.filePath(QStringLiteral("broken.bmp"));
         QVERIFY(writeFile(path, bytes));
+        kit::test::ModalAnswerer answers;
+        answers.pressButton(QMessageBox::Ok);
         auto s = modStart::Main(kit::KitPaths(m_dir.path()), path);
+        QCOMPARE(answers.pending(), 0);
+        QVERIFY(answers.log().texts.last().contains(path));
+        QCOMPARE(answers.log().titles.last(), QStringLiteral("Error"));
         QVERIFY(s.window);
         QVERIFY(s.window->isVisible());
         QCOMPARE(s.window->misc().picMain.size(), QSize(32, 32));
         QCOMPARE(s.window->misc().picMain.point(0, 0), int32_t(0xFFFFFF));
-        QCOMPARE(s.window->misc().IsBitmap, isBitmap);
-        QCOMPARE(s.window->misc().CurFile, path);
+        QVERIFY(!s.window->misc().IsBitmap);
+        QVERIFY(s.window->misc().CurFile.isEmpty());
     }
 
     void folderOnCommandLineOpensBlankTile()
     {
+        kit::test::ModalAnswerer answers;
+        answers.pressButton(QMessageBox::Ok);
         auto s = modStart::Main(kit::KitPaths(m_dir.path()), m_dir.path());
+        QCOMPARE(answers.pending(), 0);
+        QVERIFY(answers.log().texts.last().contains(m_dir.path()));
         QVERIFY(s.window);
         QCOMPARE(s.window->misc().picMain.size(), QSize(32, 32));
         QVERIFY(!s.window->misc().IsBitmap);
+        QVERIFY(s.window->misc().CurFile.isEmpty());
     }
 
 private:

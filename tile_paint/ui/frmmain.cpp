@@ -1,8 +1,12 @@
 #include "frmmain.h"
 
 #include "canvasview.h"
+#include "frmabout.h"
+#include "frminstext.h"
+#include "frmprint.h"
 #include "core/runtime.h"
 #include "core/cursorfiles.h"
+#include "core/filters.h"
 #include "core/toolnames.h"
 #include "ui/commondialog.h"
 
@@ -26,6 +30,7 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
     setMouseTracking(true);
     m_ctlCommDiag = new kit::CommonDialog(this);
     m_ctlCommDiag->setObjectName(QStringLiteral("ctlCommDiag"));
+    m_ctlCommDiag->AcceptMissingFile = true; // Open says "File doesn't exist." itself
 
     buildToolbars();
 
@@ -85,7 +90,9 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
     connect(m_picBack, &WorkArea::mouseMove, this,
             [this](int, int, int, int) { setPanelText(1, QString()); });
     connectTools();
+    connectFilters();
     connectEffects();
+    connectDialogs();
 
     // The design size, 9135 by 7845 twips, less the frame.
     resize(kit::twipsToPixels(9135) - 8, kit::twipsToPixels(7845) - 30);
@@ -98,13 +105,9 @@ void frmMain::formLoad()
 {
     m_misc.SaveUndo();
     m_cboFilters->clear();
-    m_cboFilters->addItems({QStringLiteral("Filters"), QStringLiteral("Emboss"), QStringLiteral("Sharpen"),
-                            QStringLiteral("Diffuse"), QStringLiteral("Rects"), QStringLiteral("Brightness"),
-                            QStringLiteral("Ice"), QStringLiteral("Darkness"), QStringLiteral("Heat"),
-                            QStringLiteral("Strange"), QStringLiteral("Aqua"), QStringLiteral("Night"),
-                            QStringLiteral("Crazy Lines"), QStringLiteral("Africa"), QStringLiteral("Blur"),
-                            QStringLiteral("Invert"), QStringLiteral("Greyscale"), QStringLiteral("Comic"),
-                            QStringLiteral("Black and White")});
+    m_cboFilters->addItem(QStringLiteral("Filters"));
+    for (int i = 0; i < FilterCount; ++i)
+        m_cboFilters->addItem(QString::fromLatin1(filterTable()[i].listEntry));
     m_cboFilters->setCurrentIndex(0);
     m_cboEffects->clear();
     m_cboEffects->addItems({QStringLiteral("Effects"), QStringLiteral("Flip1"), QStringLiteral("Flip2"),

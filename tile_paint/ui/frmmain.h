@@ -30,6 +30,12 @@ class CanvasView;
 class ColourBox;
 class frmRotate;
 class WorkArea;
+class frmAbout;
+class frmInsText;
+class frmPrint;
+
+// The message for a picture that could not be read, naming the file and the reason.
+QString cannotOpenMessage(const QString &path, const QString &reason);
 
 // The main window of the tile paint program: two toolbars, the work area with the canvas
 // and its scroll bars, the progress bar, the status bar, the two colour boxes and the
@@ -64,6 +70,13 @@ public:
     void fileSave();
     void editPaste();
     void editUndo();
+    // A filter of the list's index 1 to 18, with the undo copy taken first; other indexes
+    // do nothing.
+    void runFilter(int listIndex);
+    // The secondary windows, modal: printing, picture information, the about box.
+    void showPrintDialog();
+    void showPictureInformation();
+    void showAbout();
     // The effects list's choice, and the effect commands.
     void cboEffectsClick(int index);
     void runWave();
@@ -118,13 +131,17 @@ private:
     void picBackMouseDown(int button, int shift, int x, int y);
     void command1Click();
     void connectTools();
+    void connectFilters();
+    void cboFiltersClick(int index);
     void connectEffects();
     void ctlToolsButtonClick(const QString &key);
     void ctlToolBarButtonClick(const QString &key);
     void popUp(const QString &menuName);
+    void connectDialogs();
 
     // ToolHost
     void showCanvasMenu() override;
+    void showTextDialog() override;
     void drawBurst(int x, int y) override;
     void foreColourShown(uint32_t colour) override;
     void backColourShown(uint32_t colour) override;
@@ -154,6 +171,10 @@ private:
     ColourBox *m_picForeCol = nullptr;
     ColourBox *m_picBackCol = nullptr;
 
+    // Loaded at their first showing; hidden by their buttons, unloaded by their close box.
+    std::unique_ptr<frmInsText> m_frmInsText;
+    std::unique_ptr<frmPrint> m_frmPrint;
+    std::unique_ptr<frmAbout> m_frmAbout;
     QPointer<frmRotate> m_frmRotate;
 
     QHash<QString, QAction *> m_items;

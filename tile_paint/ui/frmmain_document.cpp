@@ -31,6 +31,13 @@ void frmMain::ctlToolBarButtonClick(const QString &key)
         popUp(QStringLiteral("mnuProps"));
     else if (key == u"cmUndo")
         editUndo();
+    else if (key == u"cmPrint")
+        showPrintDialog();
+}
+
+QString cannotOpenMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("The picture \"%1\" could not be opened.\n%2").arg(path, reason);
 }
 
 void frmMain::fileNew()
@@ -58,11 +65,17 @@ void frmMain::fileOpen()
                     QStringLiteral("Error"));
         return;
     }
+    // Decoded whole before anything changes; a file that cannot be read changes nothing.
+    QString why;
+    const auto picture = loadPicture(path, &why);
+    if (!picture) {
+        kit::msgBox(this, cannotOpenMessage(path, why), QMessageBox::Ok, kit::MsgIcon::Critical,
+                    QStringLiteral("Error"));
+        return;
+    }
     m_misc.IsBitmap = startsAsBitmap(path);
     m_misc.CurFile = path;
-    // Decoded whole before the canvas changes; a file that cannot be read leaves it as it is.
-    if (auto picture = loadPicture(path))
-        m_misc.picMain.setPicture(*picture);
+    m_misc.picMain.setPicture(*picture);
     ResetScrollBars();
     m_misc.SaveUndo();
 }

@@ -3,6 +3,8 @@
 
 #include "toolicons.h"
 
+#include "core/filters.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QMenu>
@@ -168,12 +170,8 @@ void frmMain::buildMenus()
                   {"mnuErase", "Erase"}, {"mnuChooseCol", "Choose Color"}});
 
     QMenu *filters = addMenu(popup, QStringLiteral("mnuFilters"), QStringLiteral("Filters"));
-    items(filters, {{"mnuEmboss", "Emboss"}, {"mnuSharpen", "Sharpen"}, {"mnuDiffuse", "Diffuse"},
-                    {"mnuRects", "Rects"}, {"mnuBrightness", "Brightness"}, {"mnuIce", "Ice"},
-                    {"mnuDark", "Dark"}, {"mnuHeat", "Heat"}, {"mnuStrange", "Strange"},
-                    {"mnuAqua", "Aqua"}, {"mnuNight", "Night"}, {"mnuCrazyLines", "Crazy Lines"},
-                    {"mnuAfrica", "Africa"}, {"mnuBlur", "Blur"}, {"mnuInvert", "Invert"},
-                    {"mnuGreyscale", "Greyscale"}, {"mnuComic", "Comic"}, {"mnuBnW", "Black and White"}});
+    for (int i = 0; i < FilterCount; ++i)
+        addItem(filters, QString::fromLatin1(filterTable()[i].menuItem), QString::fromLatin1(filterTable()[i].caption));
 
     QMenu *effects = addMenu(popup, QStringLiteral("mnuEffects"), QStringLiteral("Effects"));
     items(effects, {{"mnuFlip1", "Flip1"}, {"mnuFlip2", "Flip2"}, {"mnuFlip3", "Flip3"},

@@ -45,14 +45,21 @@ Started Main(const kit::KitPaths &paths, const QString &cmd)
     const bool isBitmap = startsAsBitmap(cmd);
     s.window = std::make_unique<frmMain>(paths);
     ModMisc &m = s.window->misc();
-    m.IsBitmap = isBitmap;
-    m.CurFile = cmd;
-    if (auto picture = loadPicture(cmd))
+    QString why;
+    const auto picture = loadPicture(cmd, &why);
+    if (picture) {
+        m.IsBitmap = isBitmap;
+        m.CurFile = cmd;
         m.picMain.setPicture(*picture);
-    s.window->ResetScrollBars();
-    m.SaveUndo();
+        s.window->ResetScrollBars();
+        m.SaveUndo();
+    }
     s.window->show();
     s.lock = std::move(lock);
+    // A picture that cannot be read leaves the blank tile, and says so.
+    if (!picture)
+        kit::msgBox(s.window.get(), cannotOpenMessage(cmd, why), QMessageBox::Ok, kit::MsgIcon::Critical,
+                    QStringLiteral("Error"));
     return s;
 }
 
