@@ -26,6 +26,8 @@ struct Editor
 
     Editor()
     {
+        // The sound module is where the build lays the program down.
+        QCoreApplication::addLibraryPath(QStringLiteral(KIT_BUILD_KIT "/Tarrow"));
         QDir(kit.path()).mkpath(QStringLiteral("Tarrow"));
         QDir(kit.path()).mkpath(QStringLiteral("Maps"));
         QDir(kit.path()).mkpath(QStringLiteral("Images"));

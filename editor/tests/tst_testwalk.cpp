@@ -270,6 +270,21 @@ private Q_SLOTS:
         QCOMPARE(e.cell(), QPoint(3, 4));
         QVERIFY(e.faces(31));
     }
+
+    void walksWithoutTheSoundModule()
+    {
+        Walk e;
+        const QStringList paths = QCoreApplication::libraryPaths();
+        QTemporaryDir nowhere;
+        QCoreApplication::setLibraryPaths({nowhere.path()});
+        e.start();
+        QCoreApplication::setLibraryPaths(paths);
+        QVERIFY(!e.w->findChild<QObject *>("stepSound"));
+        e.key(Qt::Key_Left);
+        e.key(Qt::Key_Left);
+        QCOMPARE(e.cell(), QPoint(2, 4));
+        QVERIFY(e.faces(31));
+    }
 };
 
 QTEST_MAIN(TstTestWalk)

@@ -52,6 +52,7 @@ void frmMain::runTest()
         return;
     }
 
+    module2->prepareSound();
     CanvasPicture &figure = Picture1->playerImage();
     figure.setPicture(graphics->Player(32));
     Testing = -1;

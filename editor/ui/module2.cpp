@@ -2,34 +2,47 @@
 
 #include "frmgraphics.h"
 #include "mapcanvas.h"
+#include "soundmodule.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QSoundEffect>
+#include <QPluginLoader>
 #include <QUrl>
 
 namespace tarrow {
 
 Module2::Module2(const kit::KitPaths &paths, CanvasPicture &player, const frmGraphics &sprites,
                  QObject *parent)
-    : QObject(parent), m_paths(paths), m_player(player), m_sprites(sprites), m_sound(new QSoundEffect(this))
+    : QObject(parent), m_paths(paths), m_player(player), m_sprites(sprites)
 {
     setObjectName(QStringLiteral("Module2"));
+}
+
+void Module2::prepareSound()
+{
+    if (m_soundTried)
+        return;
+    m_soundTried = true;
+    // Found beside the program (the application's folder is one of the library paths).
+    QPluginLoader loader(QStringLiteral("tarrowsound"));
+    m_soundModule = qobject_cast<SoundModule *>(loader.instance());
+    if (!m_soundModule) {
+        qWarning("Tarrow: no sound module: %s", qPrintable(loader.errorString()));
+        return;
+    }
+    m_sound = m_soundModule->createEffect(this);
     m_sound->setObjectName(QStringLiteral("stepSound"));
 }
 
 void Module2::PlayWave(const QString &name)
 {
     const QString path = m_paths.dataDir(QStringLiteral("Sounds")) + name;
-    if (!QFileInfo(path).isFile()) {
+    prepareSound();
+    if (!m_soundModule || !QFileInfo(path).isFile()) {
         QApplication::beep();
         return;
     }
-    const QUrl url = QUrl::fromLocalFile(path);
-    m_sound->stop();
-    if (m_sound->source() != url)
-        m_sound->setSource(url);
-    m_sound->play();
+    m_soundModule->play(m_sound, QUrl::fromLocalFile(path));
 }
 
 void Module2::face(int sprite)

@@ -7,11 +7,11 @@
 
 #include <cstdint>
 
-class QSoundEffect;
 
 namespace tarrow {
 
 class CanvasPicture;
+class SoundModule;
 class frmGraphics;
 
 // The walk's footsteps, the figure's facing and the player's cell.
@@ -27,8 +27,12 @@ public:
     int16_t PlayerY = 0;
 
     // Plays a wave file of the kit's sounds folder without waiting; a new sound cuts off
-    // the one still playing, and a missing file gives the system's beep.
+    // the one still playing, and a missing file (or sound module) gives the system's beep.
     void PlayWave(const QString &name);
+
+    // Loads the sound module and makes the sound object ("stepSound") the first time; the
+    // walk calls it as it starts, so that the first step is not kept waiting.
+    void prepareSound();
 
     // Each plays the footstep and turns the figure to face its way.
     void WalkUp();
@@ -36,15 +40,15 @@ public:
     void WalkLeft();
     void WalkRight();
 
-    QSoundEffect *sound() const { return m_sound; }
-
 private:
     void face(int sprite);
 
     kit::KitPaths m_paths;
     CanvasPicture &m_player;
     const frmGraphics &m_sprites;
-    QSoundEffect *m_sound;
+    SoundModule *m_soundModule = nullptr;
+    QObject *m_sound = nullptr;
+    bool m_soundTried = false;
 };
 
 } // namespace tarrow

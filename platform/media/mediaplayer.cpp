@@ -27,11 +27,16 @@ constexpr int kMinFeedMs = 20;
 constexpr int kMaxFeedMs = 150;
 // How often a file whose decoder has run dry looks whether the sink has played it out.
 constexpr int kTickMs = 25;
-// The sound server may report a little less than it was given when it drains.
-constexpr int kEndSlackMs = 10;
 constexpr int kDrainGraceMs = 500;
 
 enum class State { Closed, Stopped, Playing, Paused, Ended };
+
+// Tells the listeners when a transport call returns, whichever way it went.
+struct NotifyOnReturn
+{
+    MediaPlayer *player;
+    ~NotifyOnReturn() { Q_EMIT player->stateChanged(); }
+};
 
 } // namespace
 
@@ -46,9 +51,10 @@ struct MediaPlayer::Impl
     void haltOutput();
     void fallBackToClock();
     void feed();
-    void checkEnd();
+    void checkEnd(bool sinkIdle = false);
     void armTick();
     void finish(qint64 endFrame);
+    bool allWritten() const { return source && source->finished() && pendingLen == 0; }
     qint64 heardFrames() const;
     qint64 clampFrame(qint64 frame) const { return qBound<qint64>(0, frame, decoder.lengthFrames()); }
     void updateGains() { if (source) source->setGains(channelGains(volume, balance)); }
@@ -60,6 +66,10 @@ struct MediaPlayer::Impl
     std::unique_ptr<QAudioSink> sink;
     QIODevice *sinkInput = nullptr;  // owned by the sink while it runs
     QByteArray feedBuffer;
+    qint64 pendingAt = 0;   // decoded bytes in feedBuffer the sink has not taken yet
+    qint64 pendingLen = 0;
+    qint64 written = 0;     // frames the sink has taken since runStart
+    bool drained = false;   // the sink has played all it was given
     bool silent = true;
     State state = State::Closed;
     bool sinkSuspended = false;
@@ -67,6 +77,13 @@ struct MediaPlayer::Impl
     qint64 heldFrame = 0;  // the position while not playing
     QElapsedTimer clock;   // since clockBase: drives the position when there is no sound,
     qint64 clockBase = 0;  // and bounds it when there is: nothing is heard ahead of time
+    // The sink reports what it has played only now and then, and late: the heard position
+    // runs on by the clock from the furthest report (anchor, since the run's start, at
+    // anchorNs on clock), and never goes back.
+    mutable qint64 anchor = 0;
+    mutable qint64 anchorNs = 0;
+    mutable qint64 lastHeard = 0;
+    qint64 sinkPlayed() const;
     QElapsedTimer drain;   // since the decoder ran dry
     qint64 drainBudgetMs = 0;
     QTimer tick;
@@ -112,7 +129,8 @@ void MediaPlayer::Impl::setUpOutput()
             return;
     }
     source = std::make_unique<PcmSource>(&decoder);
-    source->open(QIODevice::ReadOnly);
+    // Unbuffered: a read-ahead inside the device would hold samples the sink never gets.
+    source->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     QObject::connect(source.get(), &PcmSource::ranDry, q, [this] { armTick(); });
     updateGains();
     sink = std::make_unique<QAudioSink>(device, format);
@@ -123,7 +141,7 @@ void MediaPlayer::Impl::setUpOutput()
         if (s == QAudio::StoppedState && sink->error() != QAudio::NoError)
             fallBackToClock();
         else if (s == QAudio::IdleState)
-            checkEnd();
+            checkEnd(true);
     });
     silent = false;
 }
@@ -132,6 +150,12 @@ void MediaPlayer::Impl::startRun(qint64 frame)
 {
     frame = clampFrame(frame);
     runStart = frame;
+    lastHeard = frame;
+    anchor = 0;
+    anchorNs = 0;
+    written = 0;
+    drained = false;
+    pendingAt = pendingLen = 0;
     drain.invalidate();
     state = State::Playing;
     sinkSuspended = false;
@@ -139,6 +163,7 @@ void MediaPlayer::Impl::startRun(qint64 frame)
         if (decoder.tell() != frame || decoder.atEnd())
             decoder.seek(frame);
         source->resetCount();
+        feedBuffer.clear();
         sinkInput = sink->start();
         if (!sinkInput || (sink->error() != QAudio::NoError && sink->error() != QAudio::UnderrunError)) {
             fallBackToClock();
@@ -153,24 +178,37 @@ void MediaPlayer::Impl::startRun(qint64 frame)
     armTick();
 }
 
-// Tops the sink's buffer up with decoded, gain-scaled samples.
+// Tops the sink's buffer up with decoded, gain-scaled samples. What the sink does not take
+// now is kept for the next feed: every decoded sample reaches it exactly once.
 void MediaPlayer::Impl::feed()
 {
     if (state != State::Playing || silent || sinkSuspended || !sinkInput)
         return;
     qint64 room = sink->bytesFree();
     room -= room % 4;
-    while (room > 0 && !source->finished()) {
-        if (feedBuffer.size() < room)
-            feedBuffer.resize(room);
-        const qint64 got = source->read(feedBuffer.data(), room);
-        if (got <= 0)
+    while (room > 0) {
+        if (pendingLen == 0) {
+            if (source->finished())
+                break;
+            if (feedBuffer.size() < room)
+                feedBuffer.resize(room);
+            pendingAt = 0;
+            pendingLen = qMax<qint64>(0, source->read(feedBuffer.data(), room));
+            if (pendingLen == 0)
+                break;
+        }
+        const qint64 took = sinkInput->write(feedBuffer.constData() + pendingAt, qMin(room, pendingLen));
+        if (took <= 0)
             break;
-        sinkInput->write(feedBuffer.constData(), got);
-        room -= got;
+        written += took / 4;
+        pendingAt += took;
+        pendingLen -= took;
+        room -= took;
     }
-    if (source->finished())
+    if (allWritten()) {
         feeder.stop();
+        armTick();
+    }
 }
 
 // Wakes up only when an end can be due: at the clock's end of the file when silent, and
@@ -182,7 +220,7 @@ void MediaPlayer::Impl::armTick()
     } else if (silent) {
         const qint64 left = decoder.lengthFrames() - heardFrames();
         tick.start(int(qBound<qint64>(1, (left * 1000 + decoder.sampleRate() - 1) / decoder.sampleRate(), qint64(1) << 30)));
-    } else if (source->finished()) {
+    } else if (allWritten()) {
         if (!tick.isActive())
             tick.start(kTickMs);
     } else {
@@ -217,21 +255,33 @@ void MediaPlayer::Impl::fallBackToClock()
     armTick();
 }
 
+qint64 MediaPlayer::Impl::sinkPlayed() const
+{
+    return qMin(qint64((long double)sink->processedUSecs() * decoder.sampleRate() / 1e6L), written);
+}
+
 qint64 MediaPlayer::Impl::heardFrames() const
 {
     if (state != State::Playing)
         return heldFrame;
     const long rate = decoder.sampleRate();
-    const qint64 byClock = clockBase + qint64((long double)clock.nsecsElapsed() * rate / 1e9L);
+    const qint64 nowNs = clock.nsecsElapsed();
+    const qint64 byClock = clockBase + qint64((long double)nowNs * rate / 1e9L);
     // The output may be mid-teardown when a timer asks from inside the sink's own event loop.
     if (silent || !sink || !source)
         return clampFrame(byClock);
-    // The server's estimate runs ahead for a moment when it takes samples in large blocks.
-    const qint64 played = qint64((long double)sink->processedUSecs() * rate / 1e6L);
-    return clampFrame(qMin(runStart + qMin(played, source->framesDelivered()), byClock));
+    const qint64 played = sinkPlayed();
+    qint64 estimate = anchor + qint64((long double)(nowNs - anchorNs) * rate / 1e9L);
+    if (played > estimate) {
+        anchor = estimate = played;
+        anchorNs = nowNs;
+    }
+    // Nothing is heard before it was written, nor ahead of the clock.
+    lastHeard = qMax(lastHeard, qMin(runStart + qMin(estimate, written), byClock));
+    return clampFrame(lastHeard);
 }
 
-void MediaPlayer::Impl::checkEnd()
+void MediaPlayer::Impl::checkEnd(bool sinkIdle)
 {
     if (state != State::Playing)
         return;
@@ -243,15 +293,19 @@ void MediaPlayer::Impl::checkEnd()
             armTick();
         return;
     }
-    if (!source->finished())
+    if (!allWritten())
         return;
-    const qint64 given = runStart + source->framesDelivered();
-    const qint64 heard = heardFrames();
+    const qint64 given = runStart + written;
+    const qint64 played = runStart + sinkPlayed();
     if (!drain.isValid()) {
         drain.start();
-        drainBudgetMs = (given - heard) * 1000 / rate + kDrainGraceMs;
+        drainBudgetMs = (given - played) * 1000 / rate + kDrainGraceMs;
     }
-    if (heard >= given - rate * kEndSlackMs / 1000 || drain.elapsed() > drainBudgetMs)
+    // A sink that runs idle after the last write, or whose buffer is empty, has played it
+    // all. Its idle state from an earlier underrun is no sign: it stays so while it is fed
+    // again. A sink that runs fast on a loaded machine is heard no sooner than the clock.
+    drained = drained || sinkIdle || played >= given || sink->bytesFree() >= sink->bufferSize();
+    if ((drained && heardFrames() >= given) || drain.elapsed() > drainBudgetMs)
         finish(given);
 }
 
@@ -261,6 +315,7 @@ void MediaPlayer::Impl::finish(qint64 endFrame)
     haltOutput();
     heldFrame = endFrame;
     state = State::Ended;
+    Q_EMIT q->stateChanged();
     const int result = decoder.failed() ? 1 : 0;
     const quint64 gen = generation;
     QPointer<MediaPlayer> guard(q);
@@ -281,13 +336,19 @@ MediaPlayer::~MediaPlayer() = default;
 
 bool MediaPlayer::setFileName(const QString &path)
 {
+    // The play button hands the name again: a paused file then resumes where it stood.
+    if (d->state == State::Paused && path == d->name)
+        return true;
     d->closeFile();
     d->name = path;
-    if (!d->decoder.open(path))
+    if (!d->decoder.open(path)) {
+        Q_EMIT stateChanged();
         return false;
+    }
     d->setUpOutput();
     d->state = State::Stopped;
     d->startRun(0);
+    Q_EMIT stateChanged();
     return true;
 }
 
@@ -298,6 +359,7 @@ QString MediaPlayer::fileName() const
 
 bool MediaPlayer::play()
 {
+    const NotifyOnReturn notify{this};
     switch (d->state) {
     case State::Closed:
         return false;
@@ -310,6 +372,8 @@ bool MediaPlayer::play()
             d->state = State::Playing;
             d->clockBase = d->heldFrame;
             d->clock.start();
+            d->anchor = d->heldFrame - d->runStart;
+            d->anchorNs = 0;
             if (!d->source->finished())
                 d->feeder.start();
             d->feed();
@@ -330,6 +394,7 @@ bool MediaPlayer::play()
 
 bool MediaPlayer::pause()
 {
+    const NotifyOnReturn notify{this};
     switch (d->state) {
     case State::Closed:
         return false;
@@ -351,6 +416,7 @@ bool MediaPlayer::pause()
 
 bool MediaPlayer::stop()
 {
+    const NotifyOnReturn notify{this};
     if (d->state == State::Closed)
         return false;
     d->tick.stop();
@@ -374,6 +440,7 @@ double MediaPlayer::position() const
 
 bool MediaPlayer::setPosition(double seconds)
 {
+    const NotifyOnReturn notify{this};
     if (d->state == State::Closed || std::isnan(seconds))
         return false;
     const qint64 frame = d->clampFrame(

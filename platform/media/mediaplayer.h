@@ -18,6 +18,7 @@ public:
 
     // Opens the file and starts it from its beginning. False when it cannot be opened
     // (missing, not a regular file, not MP3); the name is still what fileName() gives.
+    // The name of the file that is open and paused leaves it paused where it stands.
     bool setFileName(const QString &path);
     QString fileName() const;
 
@@ -41,6 +42,9 @@ public:
 Q_SIGNALS:
     // Raised once when the open file has played to its end; delivered through the event loop.
     void endOfStream(int result);
+    // Playing started or stopped, or the position jumped: a display of the position can rest
+    // while nothing plays and wake up on this.
+    void stateChanged();
 
 private:
     struct Impl;

@@ -1,5 +1,6 @@
-// Playback cost and open time of the media player, measured against the `mpg123` command-line
-// player on the same file and the same sound server. Needs PULSE_SERVER (or starts the test
+// Playback cost and open time of the media player, and the CPU of the kit's Mp3 program
+// playing and idle, measured against the `mpg123` command-line player (when installed) on the
+// same file and the same sound server. Needs PULSE_SERVER (or starts the test
 // sink itself with scripts/audio-sink.sh). Not run by ctest.
 #include "media/mediaplayer.h"
 #include "media/mpegdecoder.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -20,6 +22,8 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <tuple>
+#include <unistd.h>
 #include <vector>
 
 extern char **environ;
@@ -71,6 +75,96 @@ int playToEnd(const QString &file)
     }
     player.setVolume(-800);
     return QCoreApplication::exec();
+}
+
+double cpuOf(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray stat = f.readAll();
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return -1;
+    return double(fields[11].toLongLong() + fields[12].toLongLong()) / double(sysconf(_SC_CLK_TCK));
+}
+
+QString xdotool(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), args);
+    p.waitForFinished(30000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+bool streamPlays()
+{
+    for (int i = 0; i < 300; ++i) {
+        QProcess p;
+        p.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+        p.waitForFinished(5000);
+        if (!p.readAllStandardOutput().trimmed().isEmpty())
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+// The kit's Mp3 program with `file` as its only playlist entry: its CPU seconds over
+// `seconds`, either idle (window open) or playing the entry, which is started as a user
+// would: the "PL" box, the entry, Play. -1 when it cannot be run here.
+double mp3ProcessCpu(const QString &programDir, const QString &file, bool play, double seconds)
+{
+    QFile list(programDir + QStringLiteral("/load1.lst"));
+    if (!list.open(QIODevice::WriteOnly))
+        return -1;
+    list.write(QFile::encodeName(file) + "\r\n");
+    list.close();
+    QFile::remove(programDir + QStringLiteral("/load2.lst"));
+    QProcess mp3;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    mp3.setProcessEnvironment(env);
+    mp3.setWorkingDirectory(programDir);
+    mp3.start(programDir + QStringLiteral("/Mp3"), {});
+    if (!mp3.waitForStarted(10000))
+        return -1;
+    auto quit = [&] {
+        mp3.terminate();
+        if (!mp3.waitForFinished(5000))
+            mp3.kill();
+        mp3.waitForFinished(5000);
+    };
+    const QString id = xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                                QStringLiteral("--name"), QStringLiteral("^Mp3 Player$")}).split(QLatin1Char('\n')).value(0);
+    const QString geo = xdotool({QStringLiteral("getwindowgeometry"), id});
+    const QStringList at = geo.section(QStringLiteral("Position: "), 1).section(QLatin1Char(' '), 0, 0).split(QLatin1Char(','));
+    if (id.isEmpty() || at.size() != 2) {
+        quit();
+        return -1;
+    }
+    QThread::msleep(500);
+    if (play) {
+        // The player's "PL" box, the first playlist entry, Play (twips / 15 from the window).
+        const int x = at[0].toInt(), y = at[1].toInt();
+        for (auto [dx, dy, wait] : {std::tuple{248, 86, 800}, std::tuple{92, 134, 300}, std::tuple{44, 104, 0}}) {
+            xdotool({QStringLiteral("mousemove"), QString::number(x + dx), QString::number(y + dy),
+                     QStringLiteral("click"), QStringLiteral("1")});
+            QThread::msleep(wait);
+        }
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("1500"), QStringLiteral("990")});
+        if (!streamPlays()) {
+            quit();
+            return -1;
+        }
+    } else {
+        QThread::sleep(3);
+    }
+    const double before = cpuOf(mp3.processId());
+    QThread::usleep(qint64(seconds * 1e6));
+    const double after = cpuOf(mp3.processId());
+    quit();
+    return before < 0 || after < 0 ? -1 : after - before;
 }
 
 QString startSink(const QString &dir)
@@ -157,6 +251,48 @@ int main(int argc, char **argv)
     std::printf("open of a %.1f MB file (%.0f s) to duration known: median %.2f ms, worst %.2f ms (goal < 20 ms)\n",
                 QFileInfo(big).size() / 1e6, duration, openMedian, openMax);
 
+    const bool haveMpg123 = !QStandardPaths::findExecutable(QStringLiteral("mpg123")).isEmpty();
+    if (!haveMpg123) {
+        std::printf("mpg123 is not installed: no playback comparison\n");
+        stopSink();
+        return openMedian < 20.0 ? 0 : 1;
+    }
+
+    // The whole program, as its user runs it: it needs a display and xdotool to press Play.
+    const QString programDir = QStringLiteral(KIT_BUILD_KIT "/Mp3");
+    double programRatio = 0;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") && !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()
+        && QFile::exists(programDir + QStringLiteral("/Mp3"))) {
+        std::vector<double> mp3Cpu, mpgCpu, idleCpu;
+        for (int i = 0; i < 2; ++i) {
+            const double idle = mp3ProcessCpu(programDir, minute, false, 20.0) * 3.0;
+            const double played = mp3ProcessCpu(programDir, minute, true, 60.0);
+            const Run theirs = runChild({QStringLiteral("mpg123"), QStringLiteral("-q"), QStringLiteral("-o"), QStringLiteral("pulse"), minute});
+            if (played < 0 || idle < 0 || !theirs.ok) {
+                std::printf("the Mp3 program could not be run here\n");
+                break;
+            }
+            std::printf("  Mp3 program playing 60 s: %.3f s CPU; mpg123 %.3f s; Mp3 idle %.3f s CPU per minute\n",
+                        played, theirs.cpu, idle);
+            mp3Cpu.push_back(played);
+            mpgCpu.push_back(theirs.cpu);
+            idleCpu.push_back(idle);
+        }
+        if (!mp3Cpu.empty()) {
+            double a = 0, b = 0, c = 0;
+            for (size_t i = 0; i < mp3Cpu.size(); ++i) {
+                a += mp3Cpu[i];
+                b += mpgCpu[i];
+                c += idleCpu[i];
+            }
+            programRatio = a / b;
+            std::printf("Mp3 program: %.2fx mpg123 playing (goal <= 1.5); idle %.3f s CPU per minute (goal <= 0.16)\n",
+                        programRatio, c / double(mp3Cpu.size()));
+        }
+    } else {
+        std::printf("no display or xdotool: the Mp3 program is not measured\n");
+    }
+
     // Alternating runs, so both players meet the same load on this shared machine.
     constexpr int kRounds = 3;
     std::printf("playing %s (60 s, 128 kbit/s stereo) at real speed, %d times each...\n", qPrintable(minute), kRounds);
@@ -182,7 +318,7 @@ int main(int argc, char **argv)
     std::printf("median CPU: media player %.3f s, mpg123 %.3f s: ratio %.2f (goal <= 1.5)\n",
                 oursCpu[kRounds / 2], theirsCpu[kRounds / 2], ratio);
     std::fflush(stdout);
-    const bool good = ratio <= 1.5 && openMedian < 20.0;
+    const bool good = ratio <= 1.5 && openMedian < 20.0 && programRatio <= 1.5;
     std::printf("%s\n", good ? "PASS" : "FAIL");
     return good ? 0 : 1;
 }

@@ -7,6 +7,16 @@
 
 namespace mp3 {
 
+int msUntilNextPositionStep(double seconds)
+{
+    if (!std::isfinite(seconds) || std::abs(seconds) > 1e9)
+        return 1000;
+    // Exactly on a half second the even neighbour shows, and the other one right after.
+    const double up = std::floor(seconds + 0.5);
+    const double next = up == seconds + 0.5 ? seconds : up + 0.5;
+    return int(qBound(1.0, std::round((next - seconds) * 1000.0) + 2.0, 1000.0));
+}
+
 std::optional<QString> positionText(double seconds)
 {
     if (!std::isfinite(seconds) || std::abs(seconds) > 1e9)

@@ -16,6 +16,10 @@ struct PositionTick
 
 PositionTick positionTick(double seconds, int sliderMaximum);
 
+// Milliseconds from a position until the next one that rounds to another whole second
+// (just past the next half second), as a timer interval.
+int msUntilNextPositionStep(double seconds);
+
 // "m:ss" for a position, or nothing once 60 x minutes leaves the 16-bit range.
 std::optional<QString> positionText(double seconds);
 

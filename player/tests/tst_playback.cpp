@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTimer>
 
 using mp3test::Fixture;
 
@@ -227,7 +228,28 @@ private Q_SLOTS:
         w->MediaPlayer1->stop();
     }
 
-    void openThenCancelLeavesEmptyList()
+    // The position display rests while nothing plays, and follows a play, a pause and a stop.
+    void positionTimerRunsOnlyWhilePlaying()
+    {
+        auto w = m_fx.makePlayer();
+        QTRY_VERIFY(!w->Timer1->isActive());
+        mp3test::fill(*w, {m_long});
+        w->playlist()->setListIndex(0);
+        QTest::mouseClick(w->cmdplay, Qt::LeftButton);
+        QVERIFY(w->MediaPlayer1->isPlaying());
+        QVERIFY(w->Timer1->isActive());
+        QTRY_COMPARE_WITH_TIMEOUT(w->lblTime->text(), QStringLiteral("0:01"), mp3test::WaitMs);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QTRY_VERIFY(!w->Timer1->isActive());
+        const QString held = w->lblTime->text();
+        QTest::qWait(700);
+        QCOMPARE(w->lblTime->text(), held);
+        QTest::mouseClick(w->Command7, Qt::LeftButton);
+        QTRY_COMPARE(w->lblTime->text(), QStringLiteral("0:00"));
+        QVERIFY(!w->Timer1->isActive());
+    }
+
+    void openThenCancelKeepsTheList()
     {
         auto w = m_fx.makePlayer();
         mp3test::fill(*w, {m_a, m_b});
@@ -235,10 +257,16 @@ private Q_SLOTS:
         answer.cancel();
         QTest::mouseClick(w->Command5, Qt::LeftButton);
         QCOMPARE(answer.log().answered, 1);
-        QCOMPARE(w->playlist()->List1->count(), 0);
-        QCOMPARE(w->playlist()->List2->count(), 0);
+        QCOMPARE(kit::test::listTexts(w->playlist()->List1),
+                 (QStringList{QStringLiteral("a.mp3"), QStringLiteral("b.mp3")}));
+        QCOMPARE(kit::test::listTexts(w->playlist()->List2), (QStringList{m_a, m_b}));
         QVERIFY(!w->playlist()->isVisible());
         QVERIFY(!w->Check1->isChecked());
+        // What the close then saves is the list as it was.
+        w->endTheList();
+        const QByteArray saved = mp3test::readFile(m_fx.programFile(QStringLiteral("load1.lst")));
+        QVERIFY2(saved.contains(QFile::encodeName(m_a)) && saved.contains(QFile::encodeName(m_b)),
+                 saved.constData());
     }
 
     void openAddsOneEntryAndShowsTheList()

@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <optional>
 
 class TstPositionDisplay : public QObject
@@ -38,6 +39,31 @@ private Q_SLOTS:
         const mp3::PositionTick t = mp3::positionTick(seconds, maximum);
         QCOMPARE(t.slider.value_or(-1), slider);
         QCOMPARE(t.time.value_or(QStringLiteral("-")), time);
+    }
+
+    // The next tick falls just past the position's next step, where the rounded second
+    // (and with it the slider and the time) changes.
+    void nextStep_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<int>("ms");
+        QTest::newRow("start") << 0.0 << 502;
+        QTest::newRow("just before a step") << 0.49 << 12;
+        QTest::newRow("on a half second") << 0.5 << 2;
+        QTest::newRow("just past a step") << 0.5001 << 1000;
+        QTest::newRow("mid-second") << 61.2 << 302;
+        QTest::newRow("not a number") << std::nan("") << 1000;
+    }
+    void nextStep()
+    {
+        QFETCH(double, seconds);
+        QFETCH(int, ms);
+        QCOMPARE(mp3::msUntilNextPositionStep(seconds), ms);
+        const mp3::PositionTick before = mp3::positionTick(seconds, 100000);
+        if (seconds == seconds && ms < 1000) {
+            const mp3::PositionTick after = mp3::positionTick(seconds + ms / 1000.0, 100000);
+            QVERIFY(after.slider != before.slider);
+        }
     }
 };
 

@@ -14,14 +14,6 @@
 
 namespace mp3 {
 
-namespace {
-QRect twips(int left, int top, int width, int height)
-{
-    return {kit::twipsToPixels(left), kit::twipsToPixels(top), kit::twipsToPixels(width),
-            kit::twipsToPixels(height)};
-}
-} // namespace
-
 Form1::Form1(frmMain &main)
     : QWidget(&main, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_main(main)

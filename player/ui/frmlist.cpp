@@ -8,6 +8,7 @@
 #include "core/userlists.h"
 #include "form1.h"
 #include "frmmain.h"
+#include "mp3info.h"
 #include "media/mediaplayer.h"
 #include "module1.h"
 #include "ui/commondialog.h"
@@ -31,12 +32,6 @@ namespace {
 
 constexpr uint32_t LightGrey = 0xE0E0E0;
 constexpr uint32_t Red = 0x0000FF;
-
-QRect twips(int left, int top, int width, int height)
-{
-    return {kit::twipsToPixels(left), kit::twipsToPixels(top), kit::twipsToPixels(width),
-            kit::twipsToPixels(height)};
-}
 
 QFont terminal(double points, bool bold)
 {
@@ -324,6 +319,7 @@ void frmList::saveUserPlaylist()
 
 void frmList::playSelected()
 {
+    m_main.fileInfo()->getTheInfo();
     const int i = List1->currentRow();
     m_main.Text6->setText(i >= 0 ? List1->item(i)->text() : QString());
     const int j = List2->currentRow();
@@ -335,7 +331,8 @@ void frmList::playSelected()
     const double d = m_main.MediaPlayer1->duration();
     if (d >= 0 && d < 2e9)
         m_main.Slider1->setMaximum(int(kit::roundHalfEven(d)));
-    m_main.Text5->setText(kit::numberText(m_main.values().CurrentKbps));
+    const std::optional<double> kbps = m_main.values().CurrentKbps;
+    m_main.Text5->setText(kbps ? kit::numberText(*kbps) : QString());
     m_main.Text2->setText(m_main.values().CurrentMpegText);
 }
 

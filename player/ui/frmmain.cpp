@@ -5,6 +5,7 @@
 #include "core/runtime.h"
 #include "form1.h"
 #include "frmlist.h"
+#include "mp3info.h"
 #include "media/mediaplayer.h"
 #include "module1.h"
 #include "ui/commondialog.h"
@@ -25,30 +26,6 @@
 
 namespace mp3 {
 
-namespace {
-
-// The desktop timer's step: the position and marquee timers asked for 1 ms run at this.
-constexpr int TimerStepMs = 15;
-
-QRect twips(int left, int top, int width, int height)
-{
-    return {kit::twipsToPixels(left), kit::twipsToPixels(top), kit::twipsToPixels(width),
-            kit::twipsToPixels(height)};
-}
-
-QFont kitFont(const QString &family, double points, bool bold = false, bool italic = false)
-{
-    QFont f(family);
-    if (family == QStringLiteral("Terminal"))
-        f.setStyleHint(QFont::TypeWriter);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
-
-} // namespace
-
 frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
     , m_paths(paths)
@@ -67,6 +44,7 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(TimerStepMs);
+    Timer1->setTimerType(Qt::PreciseTimer);   // it wakes once for each change it shows
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(TimerStepMs);
@@ -74,7 +52,7 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
     buildControls();
     connectControls();
     load();
-    Timer1->start();
+    Timer1->start();   // one tick shows the position; then it rests until something plays
     Timer2->start();   // the load's volume change stops it before its first tick
     setMarqueeRunning(false);
 }
@@ -263,6 +241,10 @@ void frmMain::connectControls()
     connect(HScroll2, &QScrollBar::sliderMoved, this, &frmMain::onBalanceScroll);
     connect(MediaPlayer1, &kit::MediaPlayer::endOfStream, this, &frmMain::endOfTrack);
     connect(Timer1, &QTimer::timeout, this, &frmMain::positionTick);
+    connect(MediaPlayer1, &kit::MediaPlayer::stateChanged, this, [this] {
+        if (!m_closing)
+            Timer1->start(0);
+    });
     connect(Timer2, &QTimer::timeout, this, &frmMain::marqueeStep);
 }
 
@@ -458,6 +440,8 @@ void frmMain::closeWindow()
     endTheList();
     if (m_form1)
         m_form1->close();
+    if (m_info)
+        m_info->close();
     close();
 }
 
@@ -511,6 +495,18 @@ void frmMain::tellAutoListProblem(const QString &text)
         return;
     m_autoListProblemTold = true;
     kit::errorBox(this, text);
+}
+
+mp3Info *frmMain::fileInfo()
+{
+    if (!m_info)
+        m_info = new mp3Info(*this);
+    return m_info;
+}
+
+mp3Info *frmMain::loadedFileInfo() const
+{
+    return m_info;
 }
 
 Form1 *frmMain::addDirWindow()

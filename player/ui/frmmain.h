@@ -22,8 +22,12 @@ class MediaPlayer;
 
 namespace mp3 {
 
+// The desktop timer's step: the position and marquee timers asked for 1 ms run at this.
+constexpr int TimerStepMs = 15;
+
 class Form1;
 class frmList;
+class mp3Info;
 
 // The player window: transport, position, volume and balance, the title frame, the info
 // fields and the boxes that open the playlist window and the equalizer panel. It is the
@@ -49,6 +53,10 @@ public:
     // The "Add Dir" window, made when shown.
     Form1 *addDirWindow();
     Form1 *loadedAddDirWindow() const;
+
+    // The file-info window, made (hidden) on first use; showForSelectedEntry() shows it.
+    mp3Info *fileInfo();
+    mp3Info *loadedFileInfo() const;
 
     // Equalizer panel: its window comes with its own work; the flags are kept here.
     void showEqualizer();
@@ -131,6 +139,7 @@ private:
     ShufflePicker m_picker;
     QPointer<frmList> m_list;
     QPointer<Form1> m_form1;
+    QPointer<mp3Info> m_info;
     QImage m_background;
     double m_titleLeft = 0;
     bool m_closing = false;

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 
 #include <cmath>
 
@@ -114,13 +115,15 @@ void frmMain::previous()
 void frmMain::open()
 {
     frmList *list = playlist();
-    list->clearLists();
     CommonDialog1->CancelError = true;
     CommonDialog1->FileName.clear();
     CommonDialog1->Filter = QStringLiteral("MP3 Files|*.mp3");
     CommonDialog1->MaxFileSize = 32000;
+    // The list is replaced only once a file was chosen: a cancelled dialog loses nothing,
+    // and the next close would otherwise write the empty list over the saved one.
     if (CommonDialog1->ShowOpen() != kit::CommonDialog::Result::Ok)
         return;
+    list->clearLists();
     list->List_Add(list->List1, CommonDialog1->FileTitle);
     list->List_Add(list->List2, CommonDialog1->FileName);
     list->show();
@@ -174,9 +177,19 @@ void frmMain::endOfTrack()
 
 void frmMain::positionTick()
 {
-    if (m_playerBusy)
+    if (m_playerBusy) {
+        Timer1->start(TimerStepMs);
         return;
-    const PositionTick tick = mp3::positionTick(MediaPlayer1->position(), Slider1->maximum());
+    }
+    const double p = MediaPlayer1->position();
+    // While playing, the display changes only where the rounded position does, at each
+    // half second: the next tick is then, not every few milliseconds. While nothing plays
+    // the timer rests; the player wakes it when that changes.
+    if (MediaPlayer1->isPlaying())
+        Timer1->start(msUntilNextPositionStep(p));
+    else
+        Timer1->stop();
+    const PositionTick tick = mp3::positionTick(p, Slider1->maximum());
     if (!tick.slider)
         return;
     if (!Slider1->isSliderDown())

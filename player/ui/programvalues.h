@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace mp3 {
 
@@ -12,8 +13,8 @@ struct ProgramValues
     int16_t EqualizerOpen = 0;   // -1 while the equalizer panel is loaded
     int16_t PlaylistShown = 0;   // -1 when a restore is to show the playlist window
     int16_t EqualizerShown = 0;  // -1 when a restore is to show the equalizer panel
-    double CurrentKbps = 0;      // bit rate of the last frame-header read
-    QString CurrentMpegText;     // version and layer of the last frame-header read
+    std::optional<double> CurrentKbps;  // bit rate of the last frame-header read; none when it failed
+    QString CurrentMpegText;     // version and layer of the last frame-header read; empty when it failed
 };
 
 } // namespace mp3

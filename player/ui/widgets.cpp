@@ -10,6 +10,23 @@
 
 namespace mp3 {
 
+QRect twips(int left, int top, int width, int height)
+{
+    return {kit::twipsToPixels(left), kit::twipsToPixels(top), kit::twipsToPixels(width),
+            kit::twipsToPixels(height)};
+}
+
+QFont kitFont(const QString &family, double points, bool bold, bool italic)
+{
+    QFont f(family);
+    if (family == QStringLiteral("Terminal"))
+        f.setStyleHint(QFont::TypeWriter);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
 void setBackColour(QWidget *w, uint32_t bgr)
 {
     QPalette pal = w->palette();

@@ -9,6 +9,11 @@
 
 namespace mp3 {
 
+// A rectangle given in twips, in pixels.
+QRect twips(int left, int top, int width, int height);
+// A font of the old forms' kind (the fixed-pitch "Terminal" falls back to any typewriter font).
+QFont kitFont(const QString &family, double points, bool bold = false, bool italic = false);
+
 // Sets a widget's back colour (0x00BBGGRR or a system colour) through its palette.
 void setBackColour(QWidget *w, uint32_t bgr);
 void setForeColour(QWidget *w, uint32_t bgr);

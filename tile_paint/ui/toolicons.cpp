@@ -2,7 +2,10 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QImage>
 #include <QPixmap>
+
+#include <array>
 
 #include <cmath>
 #include <functional>
@@ -230,9 +233,11 @@ const std::map<QString, Draw> &drawings()
     return all;
 }
 
-QPixmap render(const Draw &draw, int size)
+constexpr std::array<int, 3> IconSizes = {16, 24, 32};
+
+QImage render(const Draw &draw, int size)
 {
-    QPixmap px(size, size);
+    QImage px(size, size, QImage::Format_ARGB32_Premultiplied);
     px.fill(Qt::transparent);
     QPainter p(&px);
     p.setRenderHint(QPainter::Antialiasing, size != 16);
@@ -241,17 +246,37 @@ QPixmap render(const Draw &draw, int size)
     return px;
 }
 
+using IconImages = std::map<QString, std::array<QImage, IconSizes.size()>>;
+
+// Images, not pixmaps, so that they can be drawn away from the GUI thread.
+const IconImages &iconImages()
+{
+    static const IconImages all = [] {
+        IconImages images;
+        for (const auto &[key, draw] : drawings())
+            for (size_t i = 0; i < IconSizes.size(); ++i)
+                images[key][i] = render(draw, IconSizes[i]);
+        return images;
+    }();
+    return all;
+}
+
 } // namespace
+
+void drawToolIcons()
+{
+    iconImages();
+}
 
 QIcon toolIcon(const QString &key)
 {
-    const auto &all = drawings();
+    const auto &all = iconImages();
     const auto it = all.find(key);
     if (it == all.end())
         return {};
     QIcon icon;
-    for (int size : {16, 24, 32})
-        icon.addPixmap(render(it->second, size));
+    for (const QImage &image : it->second)
+        icon.addPixmap(QPixmap::fromImage(image));
     return icon;
 }
 

@@ -51,11 +51,11 @@ QByteArray silentMpegFrames(int version, int layer, int rateIndex, int bitrateIn
     return out;
 }
 
-QByteArray toneWav(int rate, int channels, double seconds, double frequency, double amplitude)
+namespace {
+
+QByteArray wavHeader(int rate, int channels, quint32 dataBytes)
 {
-    const qint64 frames = qint64(std::llround(seconds * rate));
-    const quint32 dataBytes = quint32(frames * channels * 2);
-    QByteArray wav(44 + int(dataBytes), '\0');
+    QByteArray wav(44, '\0');
     char *p = wav.data();
     auto put32 = [&](int at, quint32 v) { qToLittleEndian(v, p + at); };
     auto put16 = [&](int at, quint16 v) { qToLittleEndian(v, p + at); };
@@ -71,23 +71,42 @@ QByteArray toneWav(int rate, int channels, double seconds, double frequency, dou
     put16(34, 16);
     memcpy(p + 36, "data", 4);
     put32(40, dataBytes);
-    auto *s = reinterpret_cast<qint16 *>(p + 44);
-    for (qint64 i = 0; i < frames; ++i) {
-        for (int c = 0; c < channels; ++c) {
-            const double v = amplitude * std::sin(2 * std::numbers::pi * frequency * (c + 1) * double(i) / rate);
-            qToLittleEndian(qint16(std::lrint(v * 32767)), s + i * channels + c);
-        }
-    }
     return wav;
 }
 
-bool encodeTone(const QString &mp3Path, int rate, int channels, double seconds,
-                const QStringList &lameArgs, QString *error)
+} // namespace
+
+QByteArray toneWav(int rate, int channels, double seconds, double frequency, double amplitude)
+{
+    const qint64 frames = qint64(std::llround(seconds * rate));
+    QVector<qint16> samples(frames * channels);
+    for (qint64 i = 0; i < frames; ++i) {
+        for (int c = 0; c < channels; ++c) {
+            const double v = amplitude * std::sin(2 * std::numbers::pi * frequency * (c + 1) * double(i) / rate);
+            samples[i * channels + c] = qint16(std::lrint(v * 32767));
+        }
+    }
+    return wavOf(rate, channels, samples);
+}
+
+QByteArray wavOf(int rate, int channels, const QVector<qint16> &samples)
+{
+    const quint32 dataBytes = quint32(samples.size() * 2);
+    QByteArray wav = wavHeader(rate, channels, dataBytes);
+    wav.resize(44 + qsizetype(dataBytes));
+    auto *s = reinterpret_cast<qint16 *>(wav.data() + 44);
+    for (qsizetype i = 0; i < samples.size(); ++i)
+        qToLittleEndian(samples[i], s + i);
+    return wav;
+}
+
+bool encodeWav(const QString &mp3Path, const QByteArray &wavBytes, int rate,
+               const QStringList &lameArgs, QString *error)
 {
     QTemporaryDir dir;
     const QString wavPath = dir.filePath(QStringLiteral("tone.wav"));
     QFile wav(wavPath);
-    if (!wav.open(QIODevice::WriteOnly) || wav.write(toneWav(rate, channels, seconds)) < 0) {
+    if (!wav.open(QIODevice::WriteOnly) || wav.write(wavBytes) < 0) {
         *error = QStringLiteral("cannot write ") + wavPath;
         return false;
     }
@@ -104,6 +123,12 @@ bool encodeTone(const QString &mp3Path, int rate, int channels, double seconds,
         return false;
     }
     return true;
+}
+
+bool encodeTone(const QString &mp3Path, int rate, int channels, double seconds,
+                const QStringList &lameArgs, QString *error)
+{
+    return encodeWav(mp3Path, toneWav(rate, channels, seconds), rate, lameArgs, error);
 }
 
 } // namespace kit::test
