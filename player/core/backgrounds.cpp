@@ -41,6 +41,36 @@ QImage builtinBackground(BackgroundOf window, QSize size)
     return img;
 }
 
+QImage aboutPicture(QSize size)
+{
+    QImage img(size, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0.0, QColor(0x08, 0x0c, 0x28));
+    sky.setColorAt(1.0, QColor(0x00, 0x00, 0x00));
+    p.fillRect(img.rect(), sky);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 60; ++i) {
+        const int x = (i * 97) % size.width(), y = (i * 53) % (size.height() * 2 / 3);
+        p.setBrush(QColor(255, 255, 255, 60 + (i * 31) % 150));
+        p.drawEllipse(QPointF(x, y), 0.8, 0.8);
+    }
+    const QPointF centre(size.width() * 0.74, size.height() * 0.74);
+    const double r = size.height() * 0.24;
+    p.setBrush(QColor(0x10, 0x10, 0x14));
+    p.drawEllipse(centre, r, r);
+    p.setBrush(Qt::NoBrush);
+    for (double g = r * 0.45; g < r; g += 3) {
+        p.setPen(QColor(255, 255, 255, 22));
+        p.drawEllipse(centre, g, g);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xFF, 0x80, 0x00));
+    p.drawEllipse(centre, r * 0.3, r * 0.3);
+    return img;
+}
+
 QImage folderPicture(QSize size)
 {
     QImage img(size, QImage::Format_ARGB32_Premultiplied);

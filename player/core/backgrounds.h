@@ -10,6 +10,9 @@ enum class BackgroundOf { Player, Equalizer, Playlist };
 
 QImage builtinBackground(BackgroundOf window, QSize size);
 
+// The about box's picture: a night sky over a record.
+QImage aboutPicture(QSize size);
+
 // What the playlist's "Dir" and "File" sub-buttons show while pressed: a folder and a note.
 QImage folderPicture(QSize size);
 QImage notePicture(QSize size);

@@ -54,6 +54,18 @@ public:
         return path;
     }
 
+    // The built skin pictures in the program folder.
+    void copySkins() const { copySkinsTo(programDir()); }
+    static void copySkinsTo(const QString &dir)
+    {
+        const QDir built(QStringLiteral(KIT_BUILD_KIT "/Mp3"));
+        for (const QString &n : built.entryList({QStringLiteral("*.jpg")}, QDir::Files)) {
+            QFile::remove(dir + QLatin1Char('/') + n);
+            if (!QFile::copy(built.filePath(n), dir + QLatin1Char('/') + n))
+                qWarning("cannot copy %s", qPrintable(n));
+        }
+    }
+
     std::unique_ptr<mp3::frmMain> makePlayer()
     {
         auto w = std::make_unique<mp3::frmMain>(kit::KitPaths(programDir()));

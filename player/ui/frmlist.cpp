@@ -10,7 +10,9 @@
 #include "frmmain.h"
 #include "mp3info.h"
 #include "media/mediaplayer.h"
+#include "menus.h"
 #include "module1.h"
+#include "skinning.h"
 #include "ui/commondialog.h"
 #include "ui/dialogs.h"
 #include "widgets.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -131,6 +134,7 @@ void frmList::build()
     txtLoad = new QLineEdit(this);
     txtLoad->setObjectName(QStringLiteral("txtLoad"));
     txtLoad->hide();
+    m_menus = new PlaylistMenus(m_main, *this);
 
     connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
@@ -169,7 +173,12 @@ void frmList::loadSequence()
         m_autoListProblem = QStringLiteral("The playlist file \"load1.lst\" cannot be read (%1). It is left "
                                            "as it is: the playlist will not be saved over it.")
                                 .arg(why);
+    m_menus->PlaylistMenuCount = 1;
+    m_menus->EqualizerMenuCount = 1;
     m_background = builtinBackground(BackgroundOf::Playlist, QSize(1, 1));
+    ApplySavedSkin(this, m_main.paths(), BackgroundOf::Playlist, IniKey, IniValue, txtLoad,
+                   m_background);
+    m_skinned = m_background.size() != QSize(1, 1);
     m_main.values().PlaylistShown = -1;
     keepDocked();
     const int below = m_main.y() + m_main.height();
@@ -191,8 +200,16 @@ void frmList::keepDocked()
 void frmList::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
-    m_background = builtinBackground(BackgroundOf::Playlist, size());
+    if (!m_skinned)
+        m_background = builtinBackground(BackgroundOf::Playlist, size());
     keepDocked();
+}
+
+void frmList::setBackgroundPicture(const QImage &picture)
+{
+    m_background = picture;
+    m_skinned = true;
+    update();
 }
 
 void frmList::paintEvent(QPaintEvent *)
@@ -435,9 +452,14 @@ void frmList::mouseMoveEvent(QMouseEvent *e)
 bool frmList::eventFilter(QObject *watched, QEvent *e)
 {
     if (watched == List1->viewport()) {
-        if (e->type() == QEvent::MouseButtonPress)
-            hideSubButtons();   // the right button's pop-up menu comes with the menus
-        else if (e->type() == QEvent::MouseMove)
+        if (e->type() == QEvent::MouseButtonPress) {
+            auto *me = static_cast<QMouseEvent *>(e);
+            const bool right = me->button() == Qt::RightButton;
+            if (right)
+                m_menus->mnuFile->popup(me->globalPosition().toPoint());
+            hideSubButtons();
+            return right;   // the menu acts on the entry selected before
+        } else if (e->type() == QEvent::MouseMove)
             hoverReset();
         return false;
     }

@@ -14,6 +14,7 @@ class CommonDialog;
 namespace mp3 {
 
 class frmMain;
+class PlaylistMenus;
 
 // The playlist window: the display texts (List1) and the paths (List2), kept in step by
 // index, and the button bar that adds, removes and clears entries. Docked under the player.
@@ -43,8 +44,16 @@ public:
     void List_Load(QListWidget *list, const QString &fileName);
     // Saves both lists to the automatic files and closes the window.
     void endTheList();
+    // Both automatic lists, when they were read; a failure is kept for the player to tell.
+    void saveAutoLists();
     // Why the automatic files could not be read or saved; empty when all went well.
     const QString &autoListProblem() const { return m_autoListProblem; }
+
+    // The player's pop-up menus, which this window holds.
+    PlaylistMenus *menus() const { return m_menus; }
+    void setBackgroundPicture(const QImage &picture);
+    const QImage &backgroundPicture() const { return m_background; }
+    QString IniKey, IniValue;
 
     // The "Load" and "Save" sub-buttons: user playlist files through CommonDialog2.
     void loadUserPlaylist();
@@ -73,8 +82,6 @@ private:
     void build();
     void loadSequence();
     void unload();
-    // Both automatic lists, when they were read; a failure is kept for the player to tell.
-    void saveAutoLists();
     QString autoFile(const char *name) const;
     void showPair(QPushButton *upper, QPushButton *lower);
     void hideSubButtons();
@@ -82,7 +89,9 @@ private:
     void keepDocked();
 
     frmMain &m_main;
+    PlaylistMenus *m_menus = nullptr;
     QImage m_background;
+    bool m_skinned = false;
     bool m_unloaded = false;
     bool m_autoListsReadable = true;   // "load1.lst" was read, or there was none
     QString m_autoListProblem;

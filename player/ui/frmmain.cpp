@@ -4,10 +4,17 @@
 #include "core/marquee.h"
 #include "core/runtime.h"
 #include "form1.h"
+#include "form2.h"
+#include "frmabout.h"
+#include "frmeq.h"
 #include "frmlist.h"
+#include "frmlistentry.h"
+#include "frmskin.h"
+#include "menus.h"
 #include "mp3info.h"
 #include "media/mediaplayer.h"
 #include "module1.h"
+#include "skinning.h"
 #include "ui/commondialog.h"
 #include "ui/dialogs.h"
 #include "widgets.h"
@@ -18,13 +25,37 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTimer>
 
+#include <cstdlib>
+
 namespace mp3 {
+
+namespace {
+
+std::function<void()> &programEnd()
+{
+    static std::function<void()> end = [] { std::_Exit(0); };
+    return end;
+}
+
+// Shows a window of the program, making it first when it is not loaded.
+template <class W>
+W *showWindow(QPointer<W> &window, QWidget *parent)
+{
+    if (!window)
+        window = new W(parent);
+    window->show();
+    window->raise();
+    return window;
+}
+
+} // namespace
 
 frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
@@ -161,6 +192,7 @@ void frmMain::buildControls()
     };
     field(Text2, "Text2", QStringLiteral("------"), twips(480, 600, 735, 255));
     Text2->setFont(kitFont(QStringLiteral("Times New Roman"), 8.25, false, true));
+    Text2->setContextMenuPolicy(Qt::NoContextMenu);   // its right button opens the player's menu
     setBackColour(Text2, 0x000000);
     setForeColour(Text2, 0xC0C0C0);
     field(Text5, "Text5", QStringLiteral("128"), twips(1680, 720, 375, 195));
@@ -254,6 +286,13 @@ void frmMain::load()
     setFixedSize(kit::twipsToPixels(4455), kit::twipsToPixels(1815));
     Text6->setText(QStringLiteral("Artist -Song"));
     m_background = builtinBackground(BackgroundOf::Player, size());
+    ApplySavedSkin(this, m_paths, BackgroundOf::Player, IniKey, IniValue, txtLoad, m_background);
+}
+
+void frmMain::setBackgroundPicture(const QImage &picture)
+{
+    m_background = picture;
+    update();
 }
 
 void frmMain::paintEvent(QPaintEvent *)
@@ -286,15 +325,24 @@ bool frmMain::isDockingSource(QWidget *w) const
 void frmMain::pressOn(QWidget *source, QMouseEvent *e)
 {
     const Qt::MouseButton button = e->button();
+    const QPoint at = e->globalPosition().toPoint();
+    auto menuAt = [this, at](bool show, QMenu *PlaylistMenus::*menu) {
+        if (show)
+            (playlist()->menus()->*menu)->popup(at);
+    };
     if (source == this) {
-        Module1::DragForm(this, source, e, [this] {
+        Module1::DragForm(this, source, e, [this, button, menuAt] {
             setMarqueeRunning(true);
             Text6->setText(MediaPlayer1->fileName());
+            menuAt(button == Qt::RightButton, &PlaylistMenus::mnuFile3);
         });
-        Q_UNUSED(button)   // the right button's pop-up menu comes with the menus
     } else if (source == Label1 || source == Label2 || source == lblTime || source == Text2
-               || source == Text6 || source == Label5) {
-        Module1::DragForm(this, source, e);
+               || source == Text6) {
+        Module1::DragForm(this, source, e, [button, menuAt] {
+            menuAt(button == Qt::RightButton, &PlaylistMenus::mnuFile3);
+        });
+    } else if (source == Label5) {
+        Module1::DragForm(this, source, e, [menuAt] { menuAt(true, &PlaylistMenus::mnuFile2); });
     }
 }
 
@@ -372,9 +420,11 @@ bool frmMain::eventFilter(QObject *watched, QEvent *e)
 
 void frmMain::dock()
 {
+    const int below = y() + height();
+    if (m_values.EqualizerOpen == -1 && m_eq)
+        m_eq->move(x(), below);
     if (!m_list)
         return;
-    const int below = y() + height();
     if (m_values.EqualizerOpen == -1)
         m_list->move(x(), below + kit::twipsToPixels(1830));
     else if (m_values.EqualizerOpen == 0)
@@ -399,28 +449,110 @@ void frmMain::onCheck1(bool checked)
     if (checked) {
         playlist()->show();
         m_values.PlaylistShown = -1;
+        playlist()->menus()->mnuPlaylist->setChecked(true);
     } else {
         endTheList();
+        // The playlist window has just gone, and with it its check mark.
     }
 }
 
 void frmMain::onCheck2(bool checked)
 {
-    if (checked)
+    if (checked) {
         showEqualizer();
-    else
+        m_values.EqualizerShown = -1;
+        playlist()->menus()->mnuEqualizer->setChecked(true);
+    } else {
         endMe();
+        if (m_list)
+            m_list->menus()->mnuEqualizer->setChecked(false);
+    }
 }
 
 void frmMain::showEqualizer()
 {
-    m_values.EqualizerShown = -1;
+    if (!m_eq)
+        m_eq = new Equalizer(*this);
+    m_eq->show();
 }
 
 void frmMain::endMe()
 {
-    m_values.EqualizerShown = 0;
     m_values.EqualizerOpen = 0;
+    unloadEqualizer();
+}
+
+void frmMain::unloadEqualizer()
+{
+    if (m_eq)
+        m_eq->unload();
+    m_eq = nullptr;
+}
+
+Equalizer *frmMain::loadedEqualizer() const
+{
+    return m_eq;
+}
+
+void frmMain::showSkinBrowser()
+{
+    if (!m_skin)
+        m_skin = new frmSkin(*this);
+    m_skin->show();
+    m_skin->raise();
+}
+
+void frmMain::showAbout()
+{
+    showWindow(m_about, this);
+}
+
+void frmMain::showLinks()
+{
+    showWindow(m_links, this);
+}
+
+frmListEntry *frmMain::showListEntry()
+{
+    return showWindow(m_entry, this);
+}
+
+frmSkin *frmMain::loadedSkinBrowser() const
+{
+    return m_skin;
+}
+
+frmAbout *frmMain::loadedAbout() const
+{
+    return m_about;
+}
+
+Form2 *frmMain::loadedLinks() const
+{
+    return m_links;
+}
+
+frmListEntry *frmMain::loadedListEntry() const
+{
+    return m_entry;
+}
+
+void frmMain::saveLoadedPlaylist()
+{
+    if (!m_list)
+        return;
+    m_list->saveAutoLists();
+    tellAutoListProblem(m_list->autoListProblem());
+}
+
+void frmMain::endProgramNow()
+{
+    programEnd()();
+}
+
+void frmMain::setProgramEnd(std::function<void()> end)
+{
+    programEnd() = std::move(end);
 }
 
 void frmMain::minimizeWindow()
@@ -432,16 +564,18 @@ void frmMain::minimizeWindow()
         m_list->hide();
     if (!Check2->isChecked())
         endMe();
+    else if (m_eq)
+        m_eq->hide();
 }
 
 void frmMain::closeWindow()
 {
     endMe();
     endTheList();
-    if (m_form1)
-        m_form1->close();
-    if (m_info)
-        m_info->close();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_about, m_entry, m_skin, m_form1, m_links, m_info}) {
+        if (w)
+            w->close();
+    }
     close();
 }
 

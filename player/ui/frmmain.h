@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -25,8 +27,13 @@ namespace mp3 {
 // The desktop timer's step: the position and marquee timers asked for 1 ms run at this.
 constexpr int TimerStepMs = 15;
 
+class Equalizer;
 class Form1;
+class Form2;
+class frmAbout;
 class frmList;
+class frmListEntry;
+class frmSkin;
 class mp3Info;
 
 // The player window: transport, position, volume and balance, the title frame, the info
@@ -58,9 +65,33 @@ public:
     mp3Info *fileInfo();
     mp3Info *loadedFileInfo() const;
 
-    // Equalizer panel: its window comes with its own work; the flags are kept here.
+    // The equalizer panel: shown (made first when it is not loaded), taken down by endMe,
+    // which on a panel that is not loaded only clears EqualizerOpen.
     void showEqualizer();
     void endMe();
+    void unloadEqualizer();
+    Equalizer *loadedEqualizer() const;
+
+    // The windows of the pop-up menus, shown modeless and made on first use.
+    void showSkinBrowser();
+    void showAbout();
+    void showLinks();
+    frmListEntry *showListEntry();
+    frmSkin *loadedSkinBrowser() const;
+    frmAbout *loadedAbout() const;
+    Form2 *loadedLinks() const;
+    frmListEntry *loadedListEntry() const;
+
+    // Saves the automatic playlist files when the playlist window is loaded.
+    void saveLoadedPlaylist();
+
+    // Ends the program at once: no window's closing steps run. Tests put their own in.
+    static void endProgramNow();
+    static void setProgramEnd(std::function<void()> end);
+
+    void setBackgroundPicture(const QImage &picture);
+    const QImage &backgroundPicture() const { return m_background; }
+    QString IniKey, IniValue;
 
     // Hands a name to the media player. Opening a file may run pending events while the old
     // output closes; the position display keeps out of the player meanwhile.
@@ -139,6 +170,11 @@ private:
     ShufflePicker m_picker;
     QPointer<frmList> m_list;
     QPointer<Form1> m_form1;
+    QPointer<Equalizer> m_eq;
+    QPointer<frmSkin> m_skin;
+    QPointer<frmAbout> m_about;
+    QPointer<Form2> m_links;
+    QPointer<frmListEntry> m_entry;
     QPointer<mp3Info> m_info;
     QImage m_background;
     double m_titleLeft = 0;

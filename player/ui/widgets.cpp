@@ -2,6 +2,7 @@
 
 #include "core/runtime.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,7 +17,7 @@ QRect twips(int left, int top, int width, int height)
             kit::twipsToPixels(height)};
 }
 
-QFont kitFont(const QString &family, double points, bool bold, bool italic)
+QFont kitFont(const QString &family, double points, bool bold, bool italic, bool underline)
 {
     QFont f(family);
     if (family == QStringLiteral("Terminal"))
@@ -24,6 +25,7 @@ QFont kitFont(const QString &family, double points, bool bold, bool italic)
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setItalic(italic);
+    f.setUnderline(underline);
     return f;
 }
 
@@ -36,6 +38,13 @@ void setBackColour(QWidget *w, uint32_t bgr)
     pal.setColor(QPalette::Base, c);
     w->setPalette(pal);
     w->setAutoFillBackground(true);
+}
+
+void useSystemColours(QWidget *w)
+{
+    QPalette pal = QApplication::palette();
+    pal.setResolveMask(~QPalette::ResolveMask(0));   // every role its own, none from the window
+    w->setPalette(pal);
 }
 
 void setForeColour(QWidget *w, uint32_t bgr)

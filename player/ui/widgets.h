@@ -12,11 +12,15 @@ namespace mp3 {
 // A rectangle given in twips, in pixels.
 QRect twips(int left, int top, int width, int height);
 // A font of the old forms' kind (the fixed-pitch "Terminal" falls back to any typewriter font).
-QFont kitFont(const QString &family, double points, bool bold = false, bool italic = false);
+QFont kitFont(const QString &family, double points, bool bold = false, bool italic = false,
+              bool underline = false);
 
 // Sets a widget's back colour (0x00BBGGRR or a system colour) through its palette.
 void setBackColour(QWidget *w, uint32_t bgr);
 void setForeColour(QWidget *w, uint32_t bgr);
+
+// The desktop's own colours for a widget on a window of another colour.
+void useSystemColours(QWidget *w);
 
 // A button whose caption is a symbol-font letter ("4" for play): it keeps the caption as its
 // text and draws the symbol itself, as the symbol fonts are not on every system.
