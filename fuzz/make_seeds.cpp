@@ -4,6 +4,7 @@
 
 #include "core/bitmapfile.h"
 #include "core/mapfile.h"
+#include "core/profile.h"
 #include "core/rtfwriter.h"
 #include "core/scriptfile.h"
 #include "core/textdata.h"
@@ -135,6 +136,10 @@ void pictures(const QString &cursors)
     put("fuzz_picture", "tile.bmp", QByteArray(1, '\0') + bitmap(img));
     put("fuzz_picture", "tool.cur", QByteArray(1, '\4') + readAll(cursors + QStringLiteral("/Hook.cur")));
     put("fuzz_picture", "shapes.wmf", QByteArray(1, '\5') + metafile());
+    put("fuzz_bmpheader", "tile.bmp", bitmap(img));
+    QImage mono(33, 2, QImage::Format_Mono);
+    mono.fill(1);
+    put("fuzz_bmpheader", "one-bit.bmp", bitmap(mono));
 }
 
 void mpeg()
@@ -145,7 +150,7 @@ void mpeg()
     const QByteArray v25 = silentMpegFrames(25, 3, 2, 2, true, 4);
     const QByteArray l2 = silentMpegFrames(1, 2, 1, 5, false, 4);
     const QByteArray id3 = QByteArray("ID3\x03\x00\x00\x00\x00\x00\x0A", 10) + QByteArray(10, '\0');
-    for (const char *target : {"fuzz_mpegwalk", "fuzz_mpegdecoder"}) {
+    for (const char *target : {"fuzz_mpegwalk", "fuzz_mpegdecoder", "fuzz_mpegheader"}) {
         put(target, "mpeg1.mp3", v1);
         put(target, "mpeg2-mono.mp3", v2);
         put(target, "mpeg25.mp3", v25);
@@ -166,6 +171,17 @@ void playlists()
     put("fuzz_autolist", "load1.lst", readAll(scratch("load1.lst")));
 }
 
+void settings()
+{
+    const QString ini = scratch("Myini.ini");
+    if (!kit::writeProfileString(QString(), QStringLiteral("load"), QStringLiteral("main2.jpg"), ini)
+        || !kit::writeProfileString(QStringLiteral("Other"), QStringLiteral("key"), QStringLiteral(" kept "), ini)) {
+        std::fprintf(stderr, "cannot write a settings file\n");
+        std::exit(1);
+    }
+    put("fuzz_profile", "Myini.ini", readAll(ini));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -183,5 +199,6 @@ int main(int argc, char **argv)
     pictures(QString::fromLocal8Bit(argv[2]));
     mpeg();
     playlists();
+    settings();
     return 0;
 }
