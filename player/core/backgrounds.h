@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QSize>
+
+class QPainter;
 
 namespace mp3 {
 
@@ -9,6 +12,9 @@ namespace mp3 {
 enum class BackgroundOf { Player, Equalizer, Playlist };
 
 QImage builtinBackground(BackgroundOf window, QSize size);
+
+// A one-pixel bevel round a picture of that size: light top and left, dark bottom and right.
+void drawBevel(QPainter &p, QSize size, const QColor &light, const QColor &dark);
 
 // The about box's picture: a night sky over a record.
 QImage aboutPicture(QSize size);
