@@ -13,6 +13,7 @@ packages=(
   fonts-dejavu-core
   unrtf
   poppler-utils
+  clang libclang-rt-14-dev llvm-14
 )
 
 missing=()

@@ -296,9 +296,11 @@ MapResult<LoadedMap> loadMapFile(const QString &mapsDir, const QString &imagesDi
             known = paths.insert(npc.line.picture, findImage(imagesDir, npc.line.picture));
         npc.picturePath = *known;
         if (npc.picturePath.isEmpty()) {
+            // The message is made before the map (and the name in it) goes away.
+            MapError error{fileName, line,
+                           QStringLiteral("the NPC picture \"%1\" is not in the images folder").arg(clip(npc.line.picture))};
             result.value.reset();
-            result.error = MapError{fileName, line,
-                                    QStringLiteral("the NPC picture \"%1\" is not in the images folder").arg(clip(npc.line.picture))};
+            result.error = std::move(error);
             return result;
         }
         auto it = cache.find(npc.picturePath);
@@ -306,10 +308,11 @@ MapResult<LoadedMap> loadMapFile(const QString &mapsDir, const QString &imagesDi
             QImageReader reader(npc.picturePath);
             QImage image = reader.read();
             if (image.isNull()) {
+                MapError error{fileName, line,
+                               QStringLiteral("the NPC picture \"%1\" cannot be loaded (%2)")
+                                   .arg(clip(npc.line.picture), reader.errorString())};
                 result.value.reset();
-                result.error = MapError{fileName, line,
-                                        QStringLiteral("the NPC picture \"%1\" cannot be loaded (%2)")
-                                            .arg(clip(npc.line.picture), reader.errorString())};
+                result.error = std::move(error);
                 return result;
             }
             it = cache.insert(npc.picturePath, image);

@@ -1,5 +1,6 @@
 #include "frmmain.h"
 
+#include "frmgraphics.h"
 #include "mapcanvas.h"
 #include "paletteslot.h"
 

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -142,7 +143,7 @@ public:
     bool CheckForWalls(const QString &key);
     void runTest();
     void stopTest();
-    frmGraphics *graphics = nullptr;   // the sprite store
+    std::unique_ptr<frmGraphics> graphics;   // the sprite store
     Module2 *module2 = nullptr;        // footsteps, facing and the player's cell
 
     // Starting the other editors (frmmain_addins.cpp); false when it failed (and was reported).

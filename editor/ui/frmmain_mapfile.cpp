@@ -63,7 +63,7 @@ void frmMain::writeNpcScratch(const QString &line)
 
 void frmMain::connectMapCommands()
 {
-    graphics = new frmGraphics;
+    graphics = std::make_unique<frmGraphics>();
     module2 = new Module2(m_paths, Picture1->playerImage(), *graphics, this);
 
     connect(Command2, &QPushButton::clicked, this, &frmMain::saveMap);

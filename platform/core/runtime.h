@@ -10,10 +10,19 @@
 // Small rules of the old forms runtime that several programs rely on.
 namespace kit {
 
-// Rounding to an integer: half to the even neighbour (2.5 -> 2, 3.5 -> 4).
+// Rounding to an integer: half to the even neighbour (2.5 -> 2, 3.5 -> 4). Numbers beyond the
+// 64-bit range give its nearest end (so range checks after it still refuse them), NaN gives 0.
 inline long long roundHalfEven(double v)
 {
-    return static_cast<long long>(std::nearbyint(v));
+    constexpr double Limit = 9223372036854775808.0; // 2^63
+    const double r = std::nearbyint(v);
+    if (std::isnan(r))
+        return 0;
+    if (r >= Limit)
+        return INT64_MAX;
+    if (r < -Limit)
+        return INT64_MIN;
+    return static_cast<long long>(r);
 }
 
 // Screen geometry: 15 twips to a pixel.

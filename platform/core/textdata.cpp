@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kit {
@@ -72,9 +73,16 @@ std::optional<QStringList> readTextFile(const QString &path, QString *error, qin
             *error = file.errorString();
         return std::nullopt;
     }
-    // Read one byte past the limit to tell a file of exactly the limit from a larger one;
-    // the size reported by the file system is not trusted (pipes, growing files).
-    const QByteArray bytes = file.read(maxBytes + 1);
+    // Read one byte past the limit to tell a file of exactly the limit from a larger one.
+    // The size reported by the file system is not trusted (pipes, growing files): it only
+    // sizes the first read, so a small file does not cost a buffer of the whole limit.
+    QByteArray bytes = file.read(std::min(file.size(), maxBytes) + 1);
+    while (file.error() == QFileDevice::NoError && bytes.size() <= maxBytes) {
+        const QByteArray more = file.read(std::min<qint64>(maxBytes + 1 - bytes.size(), 64 * 1024));
+        if (more.isEmpty())
+            break;
+        bytes += more;
+    }
     if (file.error() != QFileDevice::NoError) {
         if (error)
             *error = file.errorString();

@@ -297,7 +297,8 @@ bool Player::drawDib(Params &a, qsizetype dibWord, QRectF dest, QRect src)
         const quint32 compression = qFromLittleEndian<quint32>(dib + 16);
         const qint64 bw = qFromLittleEndian<qint32>(dib + 4);
         const qint64 bh = qFromLittleEndian<qint32>(dib + 8);
-        if (bw <= 0 || bh == 0 || bw > WmfPlayer::MaxSide || std::abs(bh) > WmfPlayer::MaxSide || bits <= 0 || bits > 32)
+        if (bw <= 0 || bh == 0 || bw > WmfPlayer::MaxSide || std::abs(bh) > WmfPlayer::MaxSide
+            || bw * std::abs(bh) > WmfPlayer::MaxPixels || bits <= 0 || bits > 32)
             return false;
         uncompressedBytes = ((bw * bits + 31) / 32) * 4 * std::abs(bh);
         compressed = compression == 1 || compression == 2;
@@ -598,6 +599,40 @@ bool fail(QString *error, const QString &why)
     return false;
 }
 
+struct RecordHead
+{
+    quint16 fn;
+    qsizetype bytes;
+};
+
+// The record that starts at byte `at`, or nothing with the reason when its size is wrong.
+std::optional<RecordHead> recordAt(const uchar *d, qsizetype size, qsizetype at, QString *error)
+{
+    if (size - at < 6) {
+        fail(error, QStringLiteral("record cut short at byte %1").arg(at));
+        return std::nullopt;
+    }
+    const quint32 words = qFromLittleEndian<quint32>(d + at);
+    if (words < 3 || qint64(words) * 2 > qint64(size - at)) {
+        fail(error, QStringLiteral("record size wrong at byte %1").arg(at));
+        return std::nullopt;
+    }
+    return RecordHead{qFromLittleEndian<quint16>(d + at + 4), qsizetype(words) * 2};
+}
+
+// Records that may paint every pixel of the frame; each is counted as doing so.
+bool drawsOverFrame(quint16 fn)
+{
+    switch (fn) {
+    case RecLineTo: case RecPolyline: case RecPolygon: case RecPolyPolygon: case RecRectangle:
+    case RecEllipse: case RecRoundRect: case RecArc: case RecPie: case RecChord: case RecTextOut:
+    case RecExtTextOut: case RecStretchDib: case RecDibStretchBlt: case RecDibBitBlt:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 bool WmfPlayer::looksPlaceable(const QByteArray &data)
@@ -645,44 +680,49 @@ std::optional<QImage> WmfPlayer::play(const QByteArray &data, QString *error)
         return std::nullopt;
     }
 
+    // The records are walked once before the frame is made: a damaged file or one that would
+    // take too long to draw is refused without allocating.
+    qint64 work = 0;
+    bool ended = false;
+    for (qsizetype at = PlaceableBytes + HeaderBytes; at < data.size() && !ended;) {
+        const auto rec = recordAt(d, data.size(), at, error);
+        if (!rec)
+            return std::nullopt;
+        ended = rec->fn == RecEof;
+        work += RecordWork + (drawsOverFrame(rec->fn) ? w * h : 0);
+        if (work > MaxDrawWork) {
+            fail(error, QStringLiteral("metafile too complex to draw: too many drawing records for a %1 by %2 picture")
+                            .arg(w).arg(h));
+            return std::nullopt;
+        }
+        at += rec->bytes;
+    }
+    if (!ended) {
+        fail(error, QStringLiteral("metafile has no end record"));
+        return std::nullopt;
+    }
+
     QImage img(int(w), int(h), QImage::Format_RGB32);
     if (img.isNull()) {
         fail(error, QStringLiteral("out of memory"));
         return std::nullopt;
     }
     img.fill(Qt::white);
-    bool ended = false;
     {
         Player player(img, QRect(QPoint(std::min(left, right), std::min(top, bottom)),
                                  QSize(std::abs(right - left), std::abs(bottom - top))));
         player.resizeObjects(objects);
-        qsizetype at = PlaceableBytes + HeaderBytes;
-        while (at < data.size()) {
-            if (data.size() - at < 6) {
-                fail(error, QStringLiteral("record cut short at byte %1").arg(at));
-                return std::nullopt;
-            }
-            const quint32 words = qFromLittleEndian<quint32>(d + at);
-            const quint16 fn = qFromLittleEndian<quint16>(d + at + 4);
-            if (words < 3 || qint64(words) * 2 > qint64(data.size() - at)) {
-                fail(error, QStringLiteral("record size wrong at byte %1").arg(at));
-                return std::nullopt;
-            }
-            if (fn == RecEof) {
-                ended = true;
+        for (qsizetype at = PlaceableBytes + HeaderBytes;;) {
+            const auto rec = recordAt(d, data.size(), at, error);
+            if (rec->fn == RecEof)
                 break;
-            }
-            Params params(d + at + 6, qsizetype(words) - 3);
-            if (!player.record(fn, params)) {
+            Params params(d + at + 6, rec->bytes / 2 - 3);
+            if (!player.record(rec->fn, params)) {
                 fail(error, QStringLiteral("record damaged at byte %1").arg(at));
                 return std::nullopt;
             }
-            at += qsizetype(words) * 2;
+            at += rec->bytes;
         }
-    }
-    if (!ended) {
-        fail(error, QStringLiteral("metafile has no end record"));
-        return std::nullopt;
     }
     return img;
 }

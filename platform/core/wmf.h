@@ -15,10 +15,15 @@ namespace kit {
 class WmfPlayer
 {
 public:
-    // Files larger than this, or pictures with a side above MaxSide, are refused.
+    // Files larger than this, or pictures with a side above MaxSide or more than MaxPixels
+    // pixels (64 MB of frame), are refused.
     static constexpr qsizetype MaxFileBytes = 64 * 1024 * 1024;
     static constexpr int MaxSide = 16384;
-    static constexpr qint64 MaxPixels = 64LL * 1024 * 1024;
+    static constexpr qint64 MaxPixels = 16LL * 1024 * 1024;
+    // The drawing work a file may ask for, in pixels painted: every drawing record counts as
+    // painting the whole frame, every record as RecordWork more. About two seconds at most.
+    static constexpr qint64 MaxDrawWork = 8LL * 1024 * 1024 * 1024;
+    static constexpr qint64 RecordWork = 64;
 
     static bool looksPlaceable(const QByteArray &data);
 

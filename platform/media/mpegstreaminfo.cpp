@@ -165,10 +165,13 @@ bool isInfoFrame(ByteWindow &w, qint64 off, const MpegFrameHeader &h)
     if (h.layer != 3)
         return false;
     const int side = h.version == 1 ? (h.channels == 1 ? 17 : 32) : (h.channels == 1 ? 9 : 17);
-    const int at = 4 + (h.crc ? 2 : 0) + side;
-    if (const uchar *p = w.get(off + at, 4); p && h.bytes >= at + 4
-        && (std::memcmp(p, "Xing", 4) == 0 || std::memcmp(p, "Info", 4) == 0))
-        return true;
+    // Encoders leave the check word out of the info frame even in a CRC-protected stream;
+    // some put it in, so both places are looked at.
+    for (const int at : {4 + side, h.crc ? 6 + side : 4 + side}) {
+        if (const uchar *p = w.get(off + at, 4); p && h.bytes >= at + 4
+            && (std::memcmp(p, "Xing", 4) == 0 || std::memcmp(p, "Info", 4) == 0))
+            return true;
+    }
     if (const uchar *p = w.get(off + 36, 4); p && h.bytes >= 40 && std::memcmp(p, "VBRI", 4) == 0)
         return true;
     return false;
@@ -209,7 +212,7 @@ bool parseMpegFrameHeader(quint32 h, MpegFrameHeader *out)
     return true;
 }
 
-MpegStreamInfo scanMpegStream(int fd, qint64 size)
+MpegStreamInfo scanMpegStream(int fd, qint64 size, qint64 damageBudget)
 {
     MpegStreamInfo info;
     ByteWindow w(fd, size);
@@ -238,6 +241,7 @@ MpegStreamInfo scanMpegStream(int fd, qint64 size)
     qint64 off = first;
     if (isInfoFrame(w, off, h))
         off += h.bytes;
+    qint64 audioBytes = 0;
     for (;;) {
         quint32 raw = 0;
         MpegFrameHeader f;
@@ -245,14 +249,27 @@ MpegStreamInfo scanMpegStream(int fd, qint64 size)
             && off + f.bytes <= size) {
             ++info.frames;
             info.samples += f.samples;
+            audioBytes += f.bytes;
             off += f.bytes;
             continue;
         }
         if (off + 128 == size && w.get(off, 3) && std::memcmp(w.get(off, 3), "TAG", 3) == 0)
             break;
-        const qint64 next = resync(w, off + 1, size, ref, false, &f);
-        if (next < 0)
+        const qint64 budgetLeft = std::max<qint64>(damageBudget - info.skippedBytes, 0);
+        const qint64 limit = std::min(size, off + 1 + budgetLeft);
+        const qint64 next = resync(w, off + 1, limit, ref, false, &f);
+        if (next < 0) {
+            if (limit < size && audioBytes > 0) {
+                // The rest is taken to be audio at the average frame size walked so far.
+                const long double rest = size - off;
+                const qint64 frames = info.frames, samples = info.samples;
+                info.frames += qint64(rest * frames / audioBytes);
+                info.samples += qint64(rest * samples / audioBytes);
+                info.skippedBytes += limit - off;
+                info.estimated = true;
+            }
             break;
+        }
         info.skippedBytes += next - off;
         off = next;
     }

@@ -31,10 +31,16 @@ struct MpegStreamInfo
     qint64 frames = 0;
     qint64 samples = 0;       // per channel, at first.sampleRate
     qint64 skippedBytes = 0;  // damaged or foreign bytes stepped over between frames
+    bool estimated = false;   // the walk gave up in damage: frames/samples after it are guessed
 };
 
+// Searching through more damage than this costs seconds on a large file; the rest of the
+// file is then estimated from the frames walked so far.
+constexpr qint64 MpegDamageBudget = 64LL * 1024 * 1024;
+
 // Walks the frame headers of an open regular file (read with pread, so the file offset is
-// untouched). Skips leading ID3v2 tags and resynchronises over damaged stretches.
-MpegStreamInfo scanMpegStream(int fd, qint64 size);
+// untouched). Skips leading ID3v2 tags and resynchronises over damaged stretches, searching
+// at most damageBudget bytes of damage in all.
+MpegStreamInfo scanMpegStream(int fd, qint64 size, qint64 damageBudget = MpegDamageBudget);
 
 } // namespace kit

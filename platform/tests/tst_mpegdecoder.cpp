@@ -211,6 +211,45 @@ private Q_SLOTS:
         }
     }
 
+    // A stream with CRC protection has as many audio frames as one without: the encoder's
+    // info frame is found and not counted.
+    void countsFramesOfCrcProtectedFiles_data()
+    {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("channels");
+        QTest::newRow("MPEG 1 stereo") << 44100 << 2;
+        QTest::newRow("MPEG 1 mono") << 44100 << 1;
+        QTest::newRow("MPEG 2 stereo") << 22050 << 2;
+        QTest::newRow("MPEG 2 mono") << 16000 << 1;
+    }
+    void countsFramesOfCrcProtectedFiles()
+    {
+        QFETCH(int, rate);
+        QFETCH(int, channels);
+        auto framesOf = [&](const char *name, const QStringList &args) -> qint64 {
+            const QString file = path(name);
+            QString error;
+            if (!kit::test::encodeTone(file, rate, channels, 1.0, args, &error)) {
+                qWarning("%s", qPrintable(error));
+                return -1;
+            }
+            QFile f(file);
+            if (!f.open(QIODevice::ReadOnly))
+                return -1;
+            const kit::MpegStreamInfo info = kit::scanMpegStream(f.handle(), f.size());
+            return info.ok && info.skippedBytes == 0 ? info.frames : -1;
+        };
+        const qint64 plain = framesOf("plain.mp3", {"-b", "64"});
+        const qint64 protectedFrames = framesOf("crc.mp3", {"-b", "64", "-p"});
+        QVERIFY(plain > 0);
+        QCOMPARE(protectedFrames, plain);
+
+        MpegDecoder dec;
+        QVERIFY(dec.open(path("crc.mp3")));
+        QVERIFY(dec.streamInfo().first.crc);
+        QCOMPARE(qint64(decodeAll(dec).size() / 2), dec.lengthFrames());
+    }
+
     // A seek lands on the very sample asked for: what follows equals a straight decode.
     void seeksExactly_data()
     {
@@ -301,6 +340,44 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 decoded, %2 counted").arg(all.size() / 2).arg(dec.lengthFrames())));
         // The tail after the damage is there.
         QVERIFY(peak(all.mid(all.size() - 44100), 0) > 8000);
+    }
+
+    // A long stretch of damage is searched only so far; the length of the rest is guessed
+    // from the frames before it. Within the budget the count stays exact.
+    void boundsTheSearchThroughDamage()
+    {
+        QFile in(m_tone);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        const QByteArray tone = in.readAll();
+        QByteArray bytes = tone;
+        QRandomGenerator rng(11);
+        QByteArray junk(512 * 1024, '\0');
+        for (char &c : junk)
+            c = char(rng.bounded(0xFF)); // no sync byte, so nothing in it looks like a frame
+        bytes += junk;
+        bytes += tone;
+        const QString file = path("long-damage.mp3");
+        QVERIFY(writeFile(file, bytes));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QFile t(m_tone);
+        QVERIFY(t.open(QIODevice::ReadOnly));
+        const kit::MpegStreamInfo one = kit::scanMpegStream(t.handle(), t.size());
+
+        const kit::MpegStreamInfo exact = kit::scanMpegStream(f.handle(), f.size());
+        QVERIFY(!exact.estimated);
+        QVERIFY(exact.skippedBytes >= junk.size());
+        QVERIFY(exact.frames >= 2 * one.frames - 1);
+
+        const kit::MpegStreamInfo guessed = kit::scanMpegStream(f.handle(), f.size(), 64 * 1024);
+        QVERIFY(guessed.ok);
+        QVERIFY(guessed.estimated);
+        QVERIFY(guessed.skippedBytes <= 64 * 1024 + 1);
+        // Everything after the tone is taken as audio of the tone's bitrate.
+        const qint64 frameBytes = tone.size() / one.frames;
+        const qint64 expected = bytes.size() / frameBytes;
+        QVERIFY2(qAbs(guessed.frames - expected) <= expected / 100 + 2,
+                 qPrintable(QStringLiteral("%1 guessed, %2 expected").arg(guessed.frames).arg(expected)));
     }
 
     void playsATruncatedFileUpToTheCut()

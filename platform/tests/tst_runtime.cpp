@@ -2,6 +2,9 @@
 
 #include <QTest>
 
+#include <climits>
+#include <limits>
+
 class TstRuntime : public QObject
 {
     Q_OBJECT
@@ -15,6 +18,12 @@ private Q_SLOTS:
         QTest::newRow("-2.5") << -2.5 << -2LL;
         QTest::newRow("2.4999") << 2.4999 << 2LL;
         QTest::newRow("2.6") << 2.6 << 3LL;
+        QTest::newRow("1e20") << 1e20 << LLONG_MAX;
+        QTest::newRow("-1e20") << -1e20 << LLONG_MIN;
+        QTest::newRow("2^63") << 9223372036854775808.0 << LLONG_MAX;
+        QTest::newRow("-2^63") << -9223372036854775808.0 << LLONG_MIN;
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << LLONG_MAX;
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0LL;
     }
     void roundsHalfToEven()
     {
@@ -83,6 +92,8 @@ private Q_SLOTS:
         QCOMPARE(kit::toInt16(QStringLiteral("32768")), std::optional<int>());
         QCOMPARE(kit::toInt16(QStringLiteral("2.5")), std::optional<int>(2));
         QCOMPARE(kit::toInt16(QStringLiteral("x")), std::optional<int>());
+        QCOMPARE(kit::toInt16(QStringLiteral("1e20")), std::optional<int>());
+        QCOMPARE(kit::toInt16(QStringLiteral("-1e20")), std::optional<int>());
     }
 };
 

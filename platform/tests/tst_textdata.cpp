@@ -131,6 +131,39 @@ private Q_SLOTS:
         QCOMPARE(w.bytes(), QByteArray("20\r\n\"Caf\xC3\xA9, north\"\r\n\r\n"));
     }
 
+    // A file up to the limit is read whole, one byte more is refused.
+    void readsUpToTheLimit_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("empty") << 0LL << 10LL << true;
+        QTest::newRow("below") << 9LL << 10LL << true;
+        QTest::newRow("at the limit") << 10LL << 10LL << true;
+        QTest::newRow("one past") << 11LL << 10LL << false;
+        QTest::newRow("large, at the limit") << 300000LL << 300000LL << true;
+        QTest::newRow("large, one past") << 300001LL << 300000LL << false;
+    }
+    void readsUpToTheLimit()
+    {
+        QFETCH(qint64, size);
+        QFETCH(qint64, limit);
+        QFETCH(bool, read);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("data.txt"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(QByteArray(size, 'x')), size);
+        f.close();
+        QString error;
+        const auto lines = kit::readTextFile(path, &error, limit);
+        QCOMPARE(lines.has_value(), read);
+        if (read)
+            QCOMPARE(lines->join(QString()).size(), size);
+        else
+            QCOMPARE(error, QStringLiteral("the file is larger than %1 bytes").arg(limit));
+    }
+
     void savesAndReadsBack()
     {
         QTemporaryDir dir;

@@ -1,4 +1,5 @@
 #include "core/wmf.h"
+#include "metafilebuilder.h"
 
 #include <QTest>
 #include <QtEndian>
@@ -7,68 +8,7 @@
 
 namespace {
 
-// Builds placeable metafiles record by record.
-class MetaFile
-{
-public:
-    MetaFile &rec(quint16 fn, std::initializer_list<int> words)
-    {
-        put32(quint32(3 + words.size()));
-        put16(fn);
-        for (int w : words)
-            put16(quint16(w));
-        return *this;
-    }
-    // A record whose parameters are raw bytes (padded to whole words).
-    MetaFile &recBytes(quint16 fn, const QByteArray &params)
-    {
-        QByteArray p = params;
-        if (p.size() % 2)
-            p.append('\0');
-        put32(quint32(3 + p.size() / 2));
-        put16(fn);
-        m_recs.append(p);
-        return *this;
-    }
-    MetaFile &eof() { return rec(0x0000, {}); }
-    QByteArray file(int left = 0, int top = 0, int right = 100, int bottom = 100, int inch = 96,
-                    int objects = 8) const
-    {
-        QByteArray out;
-        auto p16 = [&](int v) { out.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); };
-        auto p32 = [&](quint32 v) { p16(int(v & 0xFFFF)); p16(int(v >> 16)); };
-        p32(0x9AC6CDD7u);
-        p16(0);
-        p16(left); p16(top); p16(right); p16(bottom);
-        p16(inch);
-        p32(0);
-        p16(0); // checksum (not checked)
-        p16(1); p16(9); p16(0x300);
-        p32(quint32(9 + m_recs.size() / 2));
-        p16(objects);
-        p32(0);
-        p16(0);
-        out.append(m_recs);
-        return out;
-    }
-
-    // Common records.
-    MetaFile &brush(quint32 bgr, int style = 0, int hatch = 0)
-    {
-        return rec(0x02FC, {style, int(bgr & 0xFFFF), int(bgr >> 16), hatch});
-    }
-    MetaFile &pen(quint32 bgr, int width, int style = 0)
-    {
-        return rec(0x02FA, {style, width, 0, int(bgr & 0xFFFF), int(bgr >> 16)});
-    }
-    MetaFile &select(int i) { return rec(0x012D, {i}); }
-    MetaFile &nullPen() { return pen(0, 0, 5); }
-
-private:
-    void put16(quint16 v) { m_recs.append(char(v & 0xFF)).append(char(v >> 8)); }
-    void put32(quint32 v) { put16(quint16(v & 0xFFFF)); put16(quint16(v >> 16)); }
-    QByteArray m_recs;
-};
+using kit::test::MetaFile;
 
 constexpr quint32 Red = 0x0000FF, Green = 0x00FF00, Blue = 0xFF0000, Black = 0;
 
@@ -303,6 +243,45 @@ private Q_SLOTS:
         QString error;
         QVERIFY(!kit::WmfPlayer::play(file, &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // A small file may not ask for a huge frame or hours of drawing: it is refused with the
+    // reason before any drawing starts.
+    void boundsFrameAndWork_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("rectangles");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("frame over 64 MB") << 16384 << 4096 << 2000 << "metafile size out of range";
+        QTest::newRow("full-frame rectangles") << 4096 << 4096 << 2000
+                                               << "metafile too complex to draw: too many drawing records for a 4096 by 4096 picture";
+        QTest::newRow("many small records") << 256 << 256 << 200000
+                                            << "metafile too complex to draw: too many drawing records for a 256 by 256 picture";
+        QTest::newRow("largest frame, few records") << 4096 << 4096 << 20 << QString();
+        QTest::newRow("ordinary picture") << 640 << 480 << 2000 << QString();
+    }
+    void boundsFrameAndWork()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, rectangles);
+        QFETCH(QString, refusal);
+        MetaFile m;
+        m.nullPen().select(0).brush(Red).select(1);
+        for (int i = 0; i < rectangles; ++i)
+            m.rec(0x041B, {height, width, 0, 0});
+        const QByteArray file = m.eof().file(0, 0, width, height, 96);
+        QString error;
+        const auto img = kit::WmfPlayer::play(file, &error);
+        if (refusal.isEmpty()) {
+            QVERIFY2(img, qPrintable(error));
+            QCOMPARE(img->size(), QSize(width, height));
+            QCOMPARE(QColor(img->pixel(width - 1, height - 1)), QColor(Qt::red));
+        } else {
+            QVERIFY(!img);
+            QCOMPARE(error, refusal);
+        }
     }
 
     // Whatever a byte of a file is changed to, the player ends with a picture or a reason.

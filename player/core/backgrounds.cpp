@@ -34,13 +34,18 @@ QImage builtinBackground(BackgroundOf window, QSize size)
     p.setPen(QColor(255, 255, 255, 14));
     for (int y = 0; y < size.height(); y += 3)
         p.drawLine(0, y, size.width(), y);
-    p.setPen(QColor(255, 255, 255, 60));
+    drawBevel(p, size, QColor(255, 255, 255, 60), QColor(0, 0, 0, 160));
+    return img;
+}
+
+void drawBevel(QPainter &p, QSize size, const QColor &light, const QColor &dark)
+{
+    p.setPen(light);
     p.drawLine(0, 0, size.width() - 1, 0);
     p.drawLine(0, 0, 0, size.height() - 1);
-    p.setPen(QColor(0, 0, 0, 160));
+    p.setPen(dark);
     p.drawLine(0, size.height() - 1, size.width() - 1, size.height() - 1);
     p.drawLine(size.width() - 1, 0, size.width() - 1, size.height() - 1);
-    return img;
 }
 
 const QImage &playerBackground()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QSize>
+
+class QPainter;
 
 namespace mp3 {
 
@@ -13,6 +16,9 @@ QImage builtinBackground(BackgroundOf window, QSize size);
 // The player window's built-in background at the window's size. Drawn once, on whichever
 // thread asks first: main() has it drawn while the window is built.
 const QImage &playerBackground();
+
+// A one-pixel bevel round a picture of that size: light top and left, dark bottom and right.
+void drawBevel(QPainter &p, QSize size, const QColor &light, const QColor &dark);
 
 // The about box's picture: a night sky over a record.
 QImage aboutPicture(QSize size);

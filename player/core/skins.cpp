@@ -1,5 +1,6 @@
 #include "skins.h"
 
+#include "core/backgrounds.h"
 #include "core/runtime.h"
 
 #include <QLinearGradient>
@@ -140,12 +141,7 @@ QImage drawSkinPicture(const Skin &skin, BackgroundOf window)
     p.fillRect(QRect(0, size.height() - 14, size.width(), 14), glow);
 
     p.setBrush(Qt::NoBrush);
-    p.setPen(QColor(255, 255, 255, 80));
-    p.drawLine(0, 0, size.width() - 1, 0);
-    p.drawLine(0, 0, 0, size.height() - 1);
-    p.setPen(QColor(0, 0, 0, 180));
-    p.drawLine(0, size.height() - 1, size.width() - 1, size.height() - 1);
-    p.drawLine(size.width() - 1, 0, size.width() - 1, size.height() - 1);
+    drawBevel(p, size, QColor(255, 255, 255, 80), QColor(0, 0, 0, 180));
     return img;
 }
 

@@ -246,13 +246,14 @@ void heat(Pass &p)
     });
 }
 
-// round(|sin(atan(a / b)) * 125 + 20|) for channel values a and b.
+// round(|sin(atan(a / b)) * 125 + 20|) for channel values a and b; 0 where both are 0 and
+// the quotient is no number.
 const std::array<uint8_t, 65536> &strangeTable()
 {
     static const auto table = [] {
         std::array<uint8_t, 65536> t{};
         for (int a = 0; a < 256; ++a)
-            for (int b = 0; b < 256; ++b)
+            for (int b = a == 0 ? 1 : 0; b < 256; ++b)
                 t[size_t(a * 256 + b)] =
                     uint8_t(std::nearbyint(std::fabs(std::sin(std::atan(double(a) / double(b))) * 125 + 20)));
         return t;
