@@ -119,21 +119,28 @@ void TestMainWindow::controlsSitInTheirFrames_data()
 {
     QTest::addColumn<QString>("frame");
     QTest::addColumn<QStringList>("children");
-    QTest::newRow("Map Info") << "Frame1" << QStringList{"Label1", "txtMapName", "Label2", "txtHeight", "Label3", "txtWidth", "Label4", "txtMusic"};
-    QTest::newRow("Warps") << "Frame2" << QStringList{"Command3", "Command1", "Command13", "Command12", "List1"};
-    QTest::newRow("NPCs") << "Frame3" << QStringList{"Command9", "Command10", "lstNPCs"};
-    QTest::newRow("Signs") << "frmSigns" << QStringList{"Command11", "Command14", "lstSigns"};
+    QTest::addColumn<bool>("boldCaption");
+    QTest::newRow("Map Info") << "Frame1" << QStringList{"Label1", "txtMapName", "Label2", "txtHeight", "Label3", "txtWidth", "Label4", "txtMusic"} << true;
+    QTest::newRow("Warps") << "Frame2" << QStringList{"Command3", "Command1", "Command13", "Command12", "List1"} << false;
+    QTest::newRow("NPCs") << "Frame3" << QStringList{"Command9", "Command10", "lstNPCs"} << false;
+    QTest::newRow("Signs") << "frmSigns" << QStringList{"Command11", "Command14", "lstSigns"} << false;
 }
 
 void TestMainWindow::controlsSitInTheirFrames()
 {
     QFETCH(QString, frame);
     QFETCH(QStringList, children);
+    QFETCH(bool, boldCaption);
     Editor e;
     QWidget *f = e.find(frame);
     QVERIFY(f);
-    for (const QString &c : children)
-        QVERIFY2(f->findChild<QWidget *>(c), qPrintable(c));
+    QCOMPARE(f->font().bold(), boldCaption);
+    for (const QString &c : children) {
+        const QWidget *child = f->findChild<QWidget *>(c);
+        QVERIFY2(child, qPrintable(c));
+        // Only the caption is bold.
+        QVERIFY2(!child->font().bold(), qPrintable(c));
+    }
     // Height and width are shown, not typed.
     QVERIFY(e.find<QLineEdit>(QStringLiteral("txtHeight"))->isReadOnly());
     QVERIFY(e.find<QLineEdit>(QStringLiteral("txtWidth"))->isReadOnly());

@@ -56,24 +56,26 @@ QLabel *picture(QWidget *parent, const char *name, Decoration which)
     return l;
 }
 
-QGroupBox *frame(QWidget *parent, const char *name, const QString &caption, bool bold)
+QGroupBox *frame(QWidget *parent, const char *name, const QString &caption)
 {
     auto *g = new QGroupBox(caption, parent);
     g->setObjectName(QString::fromLatin1(name));
-    if (bold) {
-        QFont f = g->font();
-        f.setBold(true);
-        g->setFont(f);
-    }
     return g;
 }
 
 // Only a frame's caption is bold: the controls inside keep the window's font. (A style
-// sheet would do the same, but it slows the polish of every widget in the window.)
-void keepControlsNormal(QGroupBox *g, const QFont &normal)
+// sheet would do the same, but it slows the polish of every widget in the window.) The
+// caption turns bold once the controls hold their own font: text boxes lay out their text
+// at once, and would otherwise do it twice, the first time in a bold font they never show.
+void boldCaptionOnly(QGroupBox *g, QFont normal)
 {
+    // Set outright: a font that sets nothing would still take the frame's weight.
+    normal.setBold(false);
     for (QWidget *w : g->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         w->setFont(normal);
+    QFont f = g->font();
+    f.setBold(true);
+    g->setFont(f);
 }
 
 QListWidget *list(QWidget *parent, const char *name)
@@ -238,7 +240,7 @@ void frmMain::buildCommands()
 
 void frmMain::buildFrames()
 {
-    Frame1 = frame(nullptr, "Frame1", QStringLiteral("Map Info"), true);
+    Frame1 = frame(nullptr, "Frame1", QStringLiteral("Map Info"));
     {
         auto *g = new QGridLayout(Frame1);
         Label1 = label(Frame1, "Label1", QStringLiteral("Name:"));
@@ -267,10 +269,10 @@ void frmMain::buildFrames()
         g->addWidget(txtMusic, 2, 1, 1, 3);
         Image6 = picture(Frame1, "Image6", Decoration::Compass);
         g->addWidget(Image6, 0, 4, 3, 1);
-        keepControlsNormal(Frame1, font());
+        boldCaptionOnly(Frame1, font());
     }
 
-    frmSigns = frame(nullptr, "frmSigns", QStringLiteral("Signs"), false);
+    frmSigns = frame(nullptr, "frmSigns", QStringLiteral("Signs"));
     {
         auto *g = new QGridLayout(frmSigns);
         Command11 = button(frmSigns, "Command11", QStringLiteral("Add A Sign"));
@@ -284,7 +286,7 @@ void frmMain::buildFrames()
         g->setColumnStretch(1, 1);
     }
 
-    Frame2 = frame(nullptr, "Frame2", QStringLiteral("Warps"), false);
+    Frame2 = frame(nullptr, "Frame2", QStringLiteral("Warps"));
     {
         auto *g = new QGridLayout(Frame2);
         Command3 = button(Frame2, "Command3", QStringLiteral("Make A Warp"));
@@ -302,7 +304,7 @@ void frmMain::buildFrames()
         g->setColumnStretch(2, 1);
     }
 
-    Frame3 = frame(nullptr, "Frame3", QStringLiteral("NPCs"), false);
+    Frame3 = frame(nullptr, "Frame3", QStringLiteral("NPCs"));
     {
         auto *g = new QGridLayout(Frame3);
         Command9 = button(Frame3, "Command9", QStringLiteral("Add NPC"));

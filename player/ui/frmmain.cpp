@@ -33,6 +33,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <optional>
 
 namespace mp3 {
 
@@ -184,24 +185,29 @@ void frmMain::buildControls()
     Text6->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setTitleLeft(1800);
 
-    auto field = [&](QLineEdit *&e, const char *name, const QString &text, QRect r) {
-        e = new QLineEdit(text, this);
+    // The font before the text: a text box lays out its text at once, in the font it has.
+    auto field = [&](QLineEdit *&e, const char *name, const QString &text, QRect r,
+                     const std::optional<QFont> &font = std::nullopt) {
+        e = new QLineEdit(this);
         e->setObjectName(QLatin1String(name));
         e->setGeometry(r);
         e->setFrame(false);
+        if (font)
+            e->setFont(*font);
+        e->setText(text);
     };
-    field(Text2, "Text2", QStringLiteral("------"), twips(480, 600, 735, 255));
-    Text2->setFont(kitFont(QStringLiteral("Times New Roman"), 8.25, false, true));
+    field(Text2, "Text2", QStringLiteral("------"), twips(480, 600, 735, 255),
+          kitFont(QStringLiteral("Times New Roman"), 8.25, false, true));
     Text2->setContextMenuPolicy(Qt::NoContextMenu);   // its right button opens the player's menu
     setBackColour(Text2, 0x000000);
     setForeColour(Text2, 0xC0C0C0);
-    field(Text5, "Text5", QStringLiteral("128"), twips(1680, 720, 375, 195));
+    field(Text5, "Text5", QStringLiteral("128"), twips(1680, 720, 375, 195),
+          kitFont(QStringLiteral("Terminal"), 6, true));
     Text5->setReadOnly(true);
     Text5->setCursor(Qt::ArrowCursor);
-    Text5->setFont(kitFont(QStringLiteral("Terminal"), 6, true));
     setBackColour(Text5, 0x0080FF);
-    field(Text4, "Text4", QStringLiteral("49"), twips(2520, 720, 375, 195));
-    Text4->setFont(kitFont(QStringLiteral("Terminal"), 6, true));
+    field(Text4, "Text4", QStringLiteral("49"), twips(2520, 720, 375, 195),
+          kitFont(QStringLiteral("Terminal"), 6, true));
     setBackColour(Text4, 0x0080FF);
     field(Text1, "Text1", QString(), twips(120, 2520, 1000, 255));
     Text1->hide();
