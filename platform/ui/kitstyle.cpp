@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QIcon>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
@@ -16,22 +17,61 @@ namespace kit {
 namespace {
 
 // A double chevron pointing right (horizontal) or down (vertical), as the extension
-// button of a menu or tool bar too narrow for its items shows.
+// button of a menu or tool bar too narrow for its items shows. Drawn when it is shown:
+// every menu bar and tool bar asks for it when made, and most never show it.
+class ExtensionIconEngine : public QIconEngine
+{
+public:
+    ExtensionIconEngine(bool vertical, const QColor &color) : m_vertical(vertical), m_color(color) {}
+
+    void paint(QPainter *p, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        p->save();
+        p->translate(rect.topLeft());
+        p->scale(rect.width() / 16.0, rect.height() / 16.0);
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(QPen(m_color, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p->setBrush(Qt::NoBrush);
+        if (m_vertical)
+            p->rotate(90), p->translate(0, -16);
+        for (int x : {4, 9}) {
+            const QPointF chevron[] = {{qreal(x), 4.5}, {x + 3.5, 8.0}, {qreal(x), 11.5}};
+            p->drawPolyline(chevron, 3);
+        }
+        p->restore();
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pm(size);
+        pm.fill(Qt::transparent);
+        {
+            QPainter p(&pm);
+            paint(&p, QRect(QPoint(), size), mode, state);
+        }
+        if (mode == QIcon::Normal || mode == QIcon::Active)
+            return pm;
+        // Greyed or highlighted as the style does it for a picture icon.
+        QStyleOption opt;
+        opt.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, pm, &opt);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return size.boundedTo(QSize(16, 16));
+    }
+
+    QIconEngine *clone() const override { return new ExtensionIconEngine(m_vertical, m_color); }
+
+private:
+    bool m_vertical;
+    QColor m_color;
+};
+
 QIcon extensionIcon(bool vertical, const QColor &color)
 {
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(color, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    if (vertical)
-        p.rotate(90), p.translate(0, -16);
-    for (int x : {4, 9}) {
-        const QPointF chevron[] = {{qreal(x), 4.5}, {x + 3.5, 8.0}, {qreal(x), 11.5}};
-        p.drawPolyline(chevron, 3);
-    }
-    p.end();
-    return QIcon(pm);
+    return QIcon(new ExtensionIconEngine(vertical, color));
 }
 
 // A small filled triangle centred in the option's rectangle, pointing one way.
