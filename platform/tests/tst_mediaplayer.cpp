@@ -267,9 +267,9 @@ private Q_SLOTS:
             QVERIFY(p.play());
         }
         QTest::qWait(200);   // the sink's first tick, then its rest
-        qApp->installEventFilter(&counter);
+        QCoreApplication::instance()->installEventFilter(&counter);
         QTest::qWait(2000);
-        qApp->removeEventFilter(&counter);
+        QCoreApplication::instance()->removeEventFilter(&counter);
         QVERIFY(p.isPlaying());
         // Fifty a second unchecked; once a second at rest.
         QVERIFY2(counter.ticks <= 5, qPrintable(QString::number(counter.ticks)));
