@@ -2,13 +2,12 @@
 
 #include "core/modscramble.h"
 #include "core/filerights.h"
+#include "core/readfile.h"
 #include "core/rtfreader.h"
 #include "core/savefile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
 
 namespace npc {
 
@@ -53,21 +52,14 @@ ScriptLoad loadScriptFile(const QString &path)
                            .arg(info.size());
         return result;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = QStringLiteral("The script %1 cannot be read: %2").arg(shown(path), file.errorString());
+    QString why;
+    // A file that has grown past the limit since it was looked at is refused as it is read.
+    const std::optional<QByteArray> bytes = kit::readFileBytes(path, MaxScriptFileSize, &why);
+    if (!bytes) {
+        result.error = QStringLiteral("The script %1 cannot be read: %2").arg(shown(path), why);
         return result;
     }
-    // Sized by the file, so a script asks for no more memory than it needs; a file that has
-    // grown since is read on, up to one byte past the limit.
-    QByteArray bytes = file.read(std::min<qint64>(info.size(), MaxScriptFileSize) + 1);
-    if (bytes.size() > info.size() && bytes.size() <= MaxScriptFileSize)
-        bytes += file.read(MaxScriptFileSize + 1 - bytes.size());
-    if (file.error() != QFileDevice::NoError || bytes.size() > MaxScriptFileSize) {
-        result.error = QStringLiteral("The script %1 cannot be read: %2").arg(shown(path), file.errorString());
-        return result;
-    }
-    kit::RtfReadResult doc = kit::readRtf(bytes);
+    kit::RtfReadResult doc = kit::readRtf(*bytes);
     if (!doc.ok) {
         result.error = QStringLiteral("%1 is not a script file: %2 (line %3).")
                            .arg(shown(path), doc.error)

@@ -1,8 +1,8 @@
 #include "profile.h"
 
+#include "readfile.h"
 #include "savefile.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QList>
 
@@ -19,18 +19,16 @@ constexpr qint64 MaxProfileBytes = 1 << 20;
 // The file's lines without their line ends; nullopt when it exists but cannot be read whole.
 std::optional<QList<QByteArray>> readLines(const QString &file, bool *exists)
 {
-    QFile f(file);
     // A link in the program folder is not a settings file of ours: read nothing through it,
     // and a write puts a file of its own in its place.
-    *exists = f.exists() && !QFileInfo(file).isSymLink();
+    const QFileInfo info(file);
+    *exists = info.exists() && !info.isSymLink();
     if (!*exists)
         return QList<QByteArray>{};
-    if (!f.open(QIODevice::ReadOnly) || f.size() > MaxProfileBytes)
+    const std::optional<QByteArray> all = readFileBytes(file, MaxProfileBytes, nullptr);
+    if (!all)
         return std::nullopt;
-    const QByteArray all = f.read(MaxProfileBytes + 1);
-    if (all.size() > MaxProfileBytes || f.error() != QFileDevice::NoError)
-        return std::nullopt;
-    QList<QByteArray> lines = all.split('\n');
+    QList<QByteArray> lines = all->split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     for (QByteArray &l : lines) {

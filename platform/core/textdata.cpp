@@ -1,11 +1,11 @@
 #include "textdata.h"
 
+#include "readfile.h"
+
 #include "cp1252.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
-#include <algorithm>
 #include <cmath>
 
 namespace kit {
@@ -67,33 +67,10 @@ QStringList splitLines(const QString &text)
 
 std::optional<QStringList> readTextFile(const QString &path, QString *error, qint64 maxBytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    const std::optional<QByteArray> bytes = readFileBytes(path, maxBytes, error);
+    if (!bytes)
         return std::nullopt;
-    }
-    // Read one byte past the limit to tell a file of exactly the limit from a larger one.
-    // The size reported by the file system is not trusted (pipes, growing files): it only
-    // sizes the first read, so a small file does not cost a buffer of the whole limit.
-    QByteArray bytes = file.read(std::min(file.size(), maxBytes) + 1);
-    while (file.error() == QFileDevice::NoError && bytes.size() <= maxBytes) {
-        const QByteArray more = file.read(std::min<qint64>(maxBytes + 1 - bytes.size(), 64 * 1024));
-        if (more.isEmpty())
-            break;
-        bytes += more;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return std::nullopt;
-    }
-    if (bytes.size() > maxBytes) {
-        if (error)
-            *error = QStringLiteral("the file is larger than %1 bytes").arg(maxBytes);
-        return std::nullopt;
-    }
-    return splitLines(decodeText(bytes));
+    return splitLines(decodeText(*bytes));
 }
 
 QString numberText(double value)
