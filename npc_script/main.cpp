@@ -1,27 +1,13 @@
 #include "core/kitpaths.h"
-#include "ui/dialogs.h"
-#include "ui/buswarmup.h"
-#include "ui/fontwarmup.h"
-#include "ui/kitstyle.h"
 #include "ui/artwork.h"
 #include "ui/frmmain.h"
-
-#include <QApplication>
-
-#include <thread>
+#include "ui/programstart.h"
 
 int main(int argc, char **argv)
 {
-    kit::FontWarmUp fonts;
-    QApplication app(argc, argv);
-    const kit::BusWarmUp bus;
-    // The banner is drawn while the window is built. (Painting needs the application object.)
-    std::thread banner([] { npc::bannerPicture(); });
-    fonts.applicationReady();
-    kit::useKitStyle(app);
-    kit::setProgramTitle(QStringLiteral("Fennick"));
+    kit::ProgramStart start(argc, argv, QStringLiteral("Fennick"), [] { npc::bannerPicture(); });
     npc::frmMain w(kit::KitPaths::forApplication());
-    banner.join();
+    start.windowBuilt();
     w.show();
-    return app.exec();
+    return start.app().exec();
 }

@@ -1,14 +1,7 @@
-#include "ui/dialogs.h"
-#include "ui/buswarmup.h"
-#include "ui/fontwarmup.h"
-#include "ui/kitstyle.h"
 #include "ui/frmmain.h"
 #include "ui/modstart.h"
+#include "ui/programstart.h"
 #include "ui/toolicons.h"
-
-#include <QApplication>
-
-#include <thread>
 
 int main(int argc, char **argv)
 {
@@ -16,18 +9,12 @@ int main(int argc, char **argv)
     QStringList args;
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
-    kit::FontWarmUp fonts;
-    QApplication app(argc, argv);
-    const kit::BusWarmUp bus;
     // The toolbar pictures are drawn while the rest of the window is built.
-    std::thread icons([] { quillon::drawToolIcons(); });
-    fonts.applicationReady();
-    kit::useKitStyle(app);
-    kit::setProgramTitle(QStringLiteral("Halvo Paint 2.0"));
+    kit::ProgramStart start(argc, argv, QStringLiteral("Halvo Paint 2.0"), [] { quillon::drawToolIcons(); });
     auto started = quillon::modStart::Main(kit::KitPaths::forApplication(),
                                            quillon::modStart::commandLine(args));
-    icons.join();
+    start.windowBuilt();
     if (!started.window)
         return 0;
-    return app.exec();
+    return start.app().exec();
 }
