@@ -94,13 +94,14 @@ double val(QStringView text)
     if (n == 0)
         return 0.0;
     const QStringView number = text.sliced(start, n);
-    // The common short number without blanks is read straight from its characters, which
-    // the prefix has checked to be ASCII; from_chars rounds as the general reader does.
+    // The common short number of ASCII characters without blanks is read straight from
+    // them; from_chars rounds as the general reader does. Other scripts' digits pass the
+    // prefix and are left to the general reader, which refuses them.
     if (n < 40) {
         char buf[40];
         qsizetype len = 0;
         for (const QChar c : number) {
-            if (c == u' ' || c == u'\t') {
+            if (c == u' ' || c == u'\t' || c.unicode() > 0x7F) {
                 len = -1;
                 break;
             }

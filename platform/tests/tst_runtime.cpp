@@ -60,6 +60,9 @@ private Q_SLOTS:
         QTest::newRow("nearest double") << "0.1" << 0.1;
         QTest::newRow("long digits") << QString(60, u'1') << QString(60, u'1').toDouble();
         QTest::newRow("past the double range") << "1e400" << 0.0;
+        // An Arabic-Indic five is a digit to Unicode but no number's character; cut to a
+        // byte it would read as an exponent ("1e2").
+        QTest::newRow("other script's digit") << QStringLiteral("1\u06652") << 0.0;
     }
     void valReadsLeadingNumber()
     {
