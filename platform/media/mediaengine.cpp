@@ -409,7 +409,8 @@ bool Engine::play()
             d->clock.start();
             d->anchor = d->heldFrame - d->runStart;
             d->anchorNs = 0;
-            if (!d->source->finished())
+            // Bytes the sink has not taken yet count as well as the decoder's.
+            if (!d->allWritten())
                 d->feeder.start();
             d->feed();
             d->armTick();

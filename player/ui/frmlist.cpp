@@ -175,10 +175,8 @@ void frmList::loadSequence()
                                 .arg(why);
     m_menus->PlaylistMenuCount = 1;
     m_menus->EqualizerMenuCount = 1;
-    m_background = builtinBackground(BackgroundOf::Playlist, QSize(1, 1));
-    ApplySavedSkin(this, m_main.paths(), BackgroundOf::Playlist, IniKey, IniValue, txtLoad,
-                   m_background);
-    m_skinned = m_background.size() != QSize(1, 1);
+    m_skinned = ApplySavedSkin(this, m_main.paths(), BackgroundOf::Playlist, IniKey, IniValue,
+                               txtLoad, m_background);
     m_main.values().PlaylistShown = -1;
     keepDocked();
     const int below = m_main.y() + m_main.height();
@@ -251,8 +249,7 @@ QString frmList::autoFile(const char *name) const
 
 void frmList::List_Save(QListWidget *list, const QString &fileName)
 {
-    QString ignored;
-    listSave(listTexts(list), fileName, &ignored);
+    listSave(listTexts(list), fileName, nullptr);
 }
 
 void frmList::List_Load(QListWidget *list, const QString &fileName)

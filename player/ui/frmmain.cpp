@@ -33,6 +33,7 @@
 #include <QTimer>
 
 #include <cstdlib>
+#include <utility>
 #include <optional>
 
 namespace mp3 {
@@ -46,11 +47,11 @@ std::function<void()> &programEnd()
 }
 
 // Shows a window of the program, making it first when it is not loaded.
-template <class W>
-W *showWindow(QPointer<W> &window, QWidget *parent)
+template <class W, class Parent>
+W *showWindow(QPointer<W> &window, Parent &&parent)
 {
     if (!window)
-        window = new W(parent);
+        window = new W(std::forward<Parent>(parent));
     window->show();
     window->raise();
     return window;
@@ -289,11 +290,9 @@ void frmMain::connectControls()
 void frmMain::load()
 {
     HScroll1->setValue(1700);
-    setFixedSize(kit::twipsToPixels(4455), kit::twipsToPixels(1815));
+    setFixedSize(skinPictureSize(BackgroundOf::Player));
     Text6->setText(QStringLiteral("Artist -Song"));
-    m_background = size() == skinPictureSize(BackgroundOf::Player)
-                       ? playerBackground()
-                       : builtinBackground(BackgroundOf::Player, size());
+    m_background = playerBackground();
     ApplySavedSkin(this, m_paths, BackgroundOf::Player, IniKey, IniValue, txtLoad, m_background);
 }
 
@@ -430,7 +429,7 @@ void frmMain::dock()
 {
     const int below = y() + height();
     if (m_values.EqualizerOpen == -1 && m_eq)
-        m_eq->move(x(), below);
+        m_eq->redock();
     if (!m_list)
         return;
     if (m_values.EqualizerOpen == -1)
@@ -504,10 +503,7 @@ Equalizer *frmMain::loadedEqualizer() const
 
 void frmMain::showSkinBrowser()
 {
-    if (!m_skin)
-        m_skin = new frmSkin(*this);
-    m_skin->show();
-    m_skin->raise();
+    showWindow(m_skin, *this);
 }
 
 void frmMain::showAbout()

@@ -69,7 +69,7 @@ QImage loadSkinPicture(QWidget *parent, const kit::KitPaths &paths, const Skin &
     return img;
 }
 
-void ApplySavedSkin(QWidget *window, const kit::KitPaths &paths, BackgroundOf which,
+bool ApplySavedSkin(QWidget *window, const kit::KitPaths &paths, BackgroundOf which,
                     QString &IniKey, QString &IniValue, QLineEdit *txtLoad, QImage &background)
 {
     IniKey = QStringLiteral("load");
@@ -77,10 +77,12 @@ void ApplySavedSkin(QWidget *window, const kit::KitPaths &paths, BackgroundOf wh
     txtLoad->setText(IniValue.section(QChar(0), 0, 0));
     const Skin *skin = findSkin(txtLoad->text());
     if (!skin)
-        return;
+        return false;
     const QImage img = loadSkinPicture(window, paths, *skin, which);
-    if (!img.isNull())
-        background = img;
+    if (img.isNull())
+        return false;
+    background = img;
+    return true;
 }
 
 } // namespace mp3

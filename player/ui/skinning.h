@@ -29,8 +29,8 @@ QImage loadSkinPicture(QWidget *parent, const kit::KitPaths &paths, const Skin &
                        BackgroundOf window);
 
 // The remembered skin at a window's load: sets the window's settings fields and txtLoad,
-// and its background picture when the setting names a skin whose picture loads.
-void ApplySavedSkin(QWidget *window, const kit::KitPaths &paths, BackgroundOf which,
+// and its background picture when the setting names a skin whose picture loads (then true).
+bool ApplySavedSkin(QWidget *window, const kit::KitPaths &paths, BackgroundOf which,
                     QString &IniKey, QString &IniValue, QLineEdit *txtLoad, QImage &background);
 
 } // namespace mp3
