@@ -25,6 +25,12 @@ inline long long roundHalfEven(double v)
     return static_cast<long long>(r);
 }
 
+// The same, as an int, for pixel coordinates.
+inline int roundToInt(double v)
+{
+    return int(roundHalfEven(v));
+}
+
 // Screen geometry: 15 twips to a pixel.
 constexpr int TwipsPerPixel = 15;
 inline int twipsToPixels(double twips) { return static_cast<int>(roundHalfEven(twips / TwipsPerPixel)); }

@@ -11,7 +11,6 @@
 namespace quillon {
 
 namespace {
-int whole(double v) { return int(kit::roundHalfEven(v)); }
 } // namespace
 
 void CanvasTools::mouseDown(int button, int shift, int x, int y)
@@ -197,7 +196,7 @@ void CanvasTools::FloodFillAt(uint32_t colour, int32_t fillStyle, double x, doub
     pic.setFillStyle(fillStyle);
     pic.setFillColor(m.BackCol);
     if (!pic.image().isNull()) {
-        kit::surfaceFill(pic.pixels(), whole(x), whole(y), PictureBox::toRgb(colour),
+        kit::surfaceFill(pic.pixels(), kit::roundToInt(x), kit::roundToInt(y), PictureBox::toRgb(colour),
                          PictureBox::toRgb(m.BackCol), pic.fillStyle());
         pic.notifyChanged();
     }
@@ -285,8 +284,8 @@ void CanvasTools::selectionRelease(int shift)
     if (shift != 4)
         return;
     PictureBox &pic = m.picMain;
-    const int left = whole(std::min(m.SelX1, m.SelX2)), top = whole(std::min(m.SelY1, m.SelY2));
-    const int w = std::abs(whole(m.SelX1 - m.SelX2)), h = std::abs(whole(m.SelY1 - m.SelY2));
+    const int left = kit::roundToInt(std::min(m.SelX1, m.SelX2)), top = kit::roundToInt(std::min(m.SelY1, m.SelY2));
+    const int w = std::abs(kit::roundToInt(m.SelX1 - m.SelX2)), h = std::abs(kit::roundToInt(m.SelY1 - m.SelY2));
     m.picCutCopy.setHeight(h);
     m.picCutCopy.setWidth(w);
     if (w > 0 && h > 0) {
@@ -302,7 +301,7 @@ void CanvasTools::selectionRelease(int shift)
         pic.setFillStyle(0);
         pic.setFillColor(White);
         pic.setDrawWidth(m.SelFrameWidth); // the white box covers all the frame covered
-        pic.filledBox(whole(m.SelX1), whole(m.SelY1), whole(m.SelX2), whole(m.SelY2), White);
+        pic.filledBox(kit::roundToInt(m.SelX1), kit::roundToInt(m.SelY1), kit::roundToInt(m.SelX2), kit::roundToInt(m.SelY2), White);
         pic.setDrawWidth(pen);
         pic.setFillColor(fillColour);
         pic.setFillStyle(fillStyle);

@@ -12,15 +12,6 @@ namespace quillon {
 
 namespace {
 
-int whole(double v) { return int(kit::roundHalfEven(v)); }
-
-// The bar's value after column x of a loop over `count` columns; a single column is the
-// whole run.
-int columnProgress(int x, int count)
-{
-    return count > 1 ? int(qint64(x) * 100 / (count - 1)) : 100;
-}
-
 // Columns are visited in bands this wide, so each scan line is read once per band.
 constexpr int Band = 16;
 
@@ -86,7 +77,7 @@ void wavePicture(QImage &picture, WaveArrays &work, const Progress &progress)
                 }
             }
             for (int x = x0; x < x1; ++x)
-                report(columnProgress(x, picW));
+                report(progressAfterColumn(x, picW));
         }
         // Second pass: writes only. A colour read outside the picture writes nothing.
         uchar *out = picture.isNull() ? nullptr : picture.bits();
@@ -104,19 +95,10 @@ void wavePicture(QImage &picture, WaveArrays &work, const Progress &progress)
                 }
             }
             for (int x = x0; x < x1; ++x)
-                report(columnProgress(x, picW));
+                report(progressAfterColumn(x, picW));
         }
     }
     report(0);
-}
-
-bool wavePicture(QImage &picture, int picW, int picH, const Progress &progress)
-{
-    WaveArrays work;
-    if (!work.allocate(picW, picH))
-        return false;
-    wavePicture(picture, work, progress);
-    return true;
 }
 
 void Flip(ModMisc &m, Mirror mirror)
@@ -149,8 +131,8 @@ void DrawBurst(ModMisc &m, int x, int y)
     const QPoint centre(x, y);
     for (m.PX = 0; m.PX <= 360; ++m.PX) {
         const size_t i = size_t(m.PX);
-        const QPoint p1(whole(m.CosTab[i] * 120 + x), whole(m.SinTab[i] * 120 + y));
-        const int sx = whole(x + tip * std::cos(double(i))), sy = whole(y + std::sin(double(i)) * tip);
+        const QPoint p1(kit::roundToInt(m.CosTab[i] * 120 + x), kit::roundToInt(m.SinTab[i] * 120 + y));
+        const int sx = kit::roundToInt(x + tip * std::cos(double(i))), sy = kit::roundToInt(y + std::sin(double(i)) * tip);
         // Outside the canvas the read gives -1, so the colour 1.
         pic.setForeColor(uint32_t(std::abs(pic.point(sx, sy))));
         pic.bezier(centre, p1, centre, centre, pic.foreColor());

@@ -21,9 +21,8 @@ void paintMirrored(const QImage &source, QImage &target, Mirror mirror);
 // round(6 sin X) - 3 rows. Colours are read first, all of them, then written; rows pushed
 // off are lost, rows no stored colour lands on keep their pixels, and positions of the
 // working size outside the picture neither give nor take a colour. Progress runs from 0 to
-// 100 once per pass. False (and the picture untouched) when the work arrays do not fit in
-// memory.
-bool wavePicture(QImage &picture, int picW, int picH, const Progress &progress = {});
+// 100 once per pass. The work arrays are made first, so that a lack of memory is known
+// before anything is changed.
 
 // The two work arrays of the wave, indexed by column 0..picW and row 0..picH: the colours
 // read (-1 outside the picture) and their target rows.

@@ -8,8 +8,6 @@ namespace quillon {
 
 namespace {
 
-int whole(double v) { return int(kit::roundHalfEven(v)); }
-
 } // namespace
 
 float angleFromDegrees(int degrees)
@@ -31,11 +29,11 @@ void RotatePicture(const QImage &source, QImage &target, float angle, const Prog
         target = target.convertToFormat(QImage::Format_RGB32);
 
     const int sw = src.width(), sh = src.height(), tw = target.width(), th = target.height();
-    const int sx = whole(sw / 2.0), sy = whole(sh / 2.0), dx = whole(tw / 2.0), dy = whole(th / 2.0);
+    const int sx = kit::roundToInt(sw / 2.0), sy = kit::roundToInt(sh / 2.0), dx = kit::roundToInt(tw / 2.0), dy = kit::roundToInt(th / 2.0);
     int m = tw;
     if (m < th)
         m = th;
-    const int n = whole(m / 2.0 - 1);
+    const int n = kit::roundToInt(m / 2.0 - 1);
     const float halfPi = float(3.14159265359 / 2);
 
     const uchar *in = src.isNull() ? nullptr : src.constBits();
@@ -57,9 +55,9 @@ void RotatePicture(const QImage &source, QImage &target, float angle, const Prog
     for (int i = 0; i <= n; ++i) {
         for (int j = 0; j <= n; ++j) {
             const float a = i == 0 ? halfPi : float(std::atan(double(j) / double(i)));
-            const int r = whole(std::sqrt(double(i) * i + double(j) * j));
+            const int r = kit::roundToInt(std::sqrt(double(i) * i + double(j) * j));
             const double t = double(a) + double(angle);
-            const int cx = whole(r * std::cos(t)), cy = whole(r * std::sin(t));
+            const int cx = kit::roundToInt(r * std::cos(t)), cy = kit::roundToInt(r * std::sin(t));
             QRgb c;
             if (read(sx + cx, sy + cy, c))
                 write(dx + i, dy + j, c);
