@@ -1,6 +1,5 @@
 #include "mapfile.h"
 
-#include "core/filerights.h"
 #include "core/runtime.h"
 #include "core/textdata.h"
 
@@ -506,11 +505,6 @@ QString whyNotMapFileName(const QString &name)
 
 bool saveMapFile(const QString &path, const MapDocument &doc, QString *error)
 {
-    if (kit::isReadOnlyFile(path)) {
-        if (error)
-            *error = QStringLiteral("the file is read-only; it was not replaced");
-        return false;
-    }
     return mapWriter(doc).save(path, error);
 }
 

@@ -1,7 +1,6 @@
 #include "scriptfile.h"
 
 #include "core/modscramble.h"
-#include "core/filerights.h"
 #include "core/readfile.h"
 #include "core/rtfreader.h"
 #include "core/savefile.h"
@@ -29,7 +28,8 @@ QString whyNotScriptFileName(const QString &typedName)
         return QStringLiteral("A script file name cannot hold \"/\": scripts are kept in the NPCs folder.");
     if (typedName == QStringLiteral(".") || typedName == QStringLiteral(".."))
         return QStringLiteral("\"%1\" is not a file name.").arg(typedName);
-    if (typedName.contains(QChar(0)))
+    // A line break would split the name where another file names the script.
+    if (typedName.contains(QChar(0)) || typedName.contains(u'\n') || typedName.contains(u'\r'))
         return QStringLiteral("A script file name cannot hold control characters.");
     return {};
 }
@@ -94,10 +94,6 @@ ScriptSave saveScriptFile(const QString &path, const QString &script,
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
         result.error = QStringLiteral("%1 is not a file; the script was not saved.").arg(shown(path));
-        return result;
-    }
-    if (kit::isReadOnlyFile(path)) {
-        result.error = QStringLiteral("The script %1 is read-only; it was not replaced.").arg(shown(path));
         return result;
     }
     // The shifted text may hold CR and LF of its own: they are text, not paragraph marks.

@@ -62,6 +62,8 @@ private Q_SLOTS:
         QTest::newRow("absolute") << QStringLiteral("/tmp/a.npc") << false;
         QTest::newRow("dot") << QStringLiteral(".") << false;
         QTest::newRow("dot dot") << QStringLiteral("..") << false;
+        QTest::newRow("line break") << QStringLiteral("a\nb.npc") << false;
+        QTest::newRow("carriage return") << QStringLiteral("a\rb.npc") << false;
     }
     void typedNameMustStayInTheFolder()
     {

@@ -1,5 +1,7 @@
 #include "savefile.h"
 
+#include "filerights.h"
+
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
@@ -36,6 +38,11 @@ bool writeChecked(QFileDevice &file, const QByteArray &bytes, QString *error)
 
 bool saveFollowingLinks(const QString &path, const QByteArray &bytes, QString *error)
 {
+    // The save replaces by renaming, which would pass over a file the user made read-only.
+    if (isReadOnlyFile(path)) {
+        setError(error, QStringLiteral("the file is read-only; it was not replaced"));
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         setError(error, file.errorString());

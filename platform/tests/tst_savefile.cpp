@@ -133,6 +133,20 @@ private Q_SLOTS:
         QVERIFY(!error.isEmpty());
         QVERIFY(QFileInfo(path).isDir());
     }
+
+    // A user's file made read-only is not replaced, though the folder is writable (and root
+    // may write anything).
+    void readOnlyFileKept()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("field.map"));
+        QVERIFY(writeFile(path, "old"));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        QString error;
+        QVERIFY(!kit::saveFile(path, "new", &error));
+        QVERIFY2(error.contains(QLatin1String("read-only")), qPrintable(error));
+        QCOMPARE(readFile(path), QByteArray("old"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstSaveFile)
