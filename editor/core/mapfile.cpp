@@ -383,7 +383,8 @@ QStringList warpMeaning(const QString &line, QString *why)
         *why = QStringLiteral("it must have five fields; a destination map name cannot hold a comma");
         return {};
     }
-    if (withoutLeadingBlanks(f[0]) == NpcMarker) {
+    qsizetype col = 0;
+    if (kit::TextDataReader::fieldAt(f[0], col) == NpcMarker) {
         *why = QStringLiteral("its X would read as the NPC marker");
         return {};
     }

@@ -408,6 +408,7 @@ private Q_SLOTS:
         QTest::newRow("quoted destination map") << "warp" << "3,5,\"Cave.map\",10,12" << "destination map" << "";
         QTest::newRow("blank before a text X") << "warp" << " east,5,Cave.map,10,12" << "its X \" east\" would read back as \"east\"" << "";
         QTest::newRow("NPC marker as X") << "warp" << "*NPC*,5,Cave.map,10,12" << "NPC marker" << "";
+        QTest::newRow("quoted NPC marker as X") << "warp" << "\"*NPC*\",5,Cave.map,10,12" << "NPC marker" << "";
         QTest::newRow("leading zero in destination column") << "warp" << "3,5,Cave.map,010,12" << "" << "3,5,Cave.map,10,12";
         QTest::newRow("warp numbers as typed") << "warp" << "3 ,5.0,Cave.map,3.0,012" << "" << "3,5,Cave.map,3,12";
         QTest::newRow("text destination column") << "warp" << "3,5,Cave.map,east,12" << "" << "";
