@@ -4,6 +4,7 @@
 #include "frmabout.h"
 #include "frminstext.h"
 #include "frmprint.h"
+#include "frmrotate.h"
 #include "core/runtime.h"
 #include "core/cursorfiles.h"
 #include "core/filters.h"

@@ -5,7 +5,6 @@
 #include "core/modmisc.h"
 
 #include <QHash>
-#include <QPointer>
 #include <QWidget>
 
 #include <memory>
@@ -175,7 +174,7 @@ private:
     std::unique_ptr<frmInsText> m_frmInsText;
     std::unique_ptr<frmPrint> m_frmPrint;
     std::unique_ptr<frmAbout> m_frmAbout;
-    QPointer<frmRotate> m_frmRotate;
+    std::unique_ptr<frmRotate> m_frmRotate;
 
     QHash<QString, QAction *> m_items;
     QHash<QString, QMenu *> m_menus;

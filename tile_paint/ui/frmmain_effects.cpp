@@ -46,31 +46,20 @@ void frmMain::cboEffectsClick(int index)
 
 void frmMain::runWave()
 {
-    int shown = -1;
-    const bool done = Wave(m_misc, [this, &shown](int p) {
-        if (p == shown)
-            return;
-        shown = p;
-        m_progBar->setValue(p);
-        m_progBar->repaint(); // the wave runs inside this command; show each step now
-    });
+    // The bar repaints at once when its value moves, so each step shows during the wave.
+    const bool done = Wave(m_misc, [this](int p) { setProgress(p); });
     if (!done)
         kit::errorBox(this, QStringLiteral("There is not enough memory for the wave; the picture is unchanged."));
 }
 
 void frmMain::showRotateDialog()
 {
-    if (!m_frmRotate)
-        m_frmRotate = new frmRotate(m_misc, this);
-    m_frmRotate->exec();
-    // Its close box unloads it; the next opening loads it afresh.
-    if (m_frmRotate && m_frmRotate->unloaded())
-        delete m_frmRotate.data();
+    showForm(m_frmRotate, [this] { return std::make_unique<frmRotate>(m_misc, this); });
 }
 
 frmRotate *frmMain::rotateDialog() const
 {
-    return m_frmRotate;
+    return m_frmRotate.get();
 }
 
 void frmMain::drawBurst(int x, int y)

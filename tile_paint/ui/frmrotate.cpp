@@ -4,7 +4,6 @@
 #include "core/rotation.h"
 #include "core/runtime.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
@@ -12,16 +11,12 @@
 
 namespace quillon {
 
+// The design size, 5265 by 2850 twips, less the frame.
 frmRotate::frmRotate(ModMisc &misc, QWidget *owner)
-    : QDialog(owner), m(misc)
+    : FormDialog(owner, QStringLiteral("frmRotate"), QStringLiteral("Rotate the Picture"), 5265 - 120,
+                 2850 - 450)
+    , m(misc)
 {
-    setObjectName(QStringLiteral("frmRotate"));
-    setWindowTitle(QStringLiteral("Rotate the Picture"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-    // The design size, 5265 by 2850 twips, less the frame.
-    setFixedSize(kit::twipsToPixels(5265) - 8, kit::twipsToPixels(2850) - 30);
 
     m_prev.setSize(kit::twipsToPixels(3015), kit::twipsToPixels(2295));
     m_picPrev = new CanvasView(m_prev, this);
@@ -73,10 +68,7 @@ int frmRotate::selectedEntry() const
 
 void frmRotate::showProgress(int percent)
 {
-    if (percent == m_ctlRotProgBar->value())
-        return;
-    m_ctlRotProgBar->setValue(percent);
-    m_ctlRotProgBar->repaint(); // the turn runs inside this click; show each step now
+    m_ctlRotProgBar->setValue(percent); // it repaints at once when the value moves
 }
 
 void frmRotate::smallPreviewClick()
@@ -94,12 +86,6 @@ void frmRotate::rotateClick()
         return;
     rotateCanvas(m, angleFromDegrees(entry), [this](int p) { showProgress(p); });
     hide();
-}
-
-void frmRotate::closeEvent(QCloseEvent *e)
-{
-    m_unloaded = true;
-    QDialog::closeEvent(e);
 }
 
 } // namespace quillon

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "core/modmisc.h"
-
-#include <QDialog>
+#include "formdialog.h"
 
 class QComboBox;
 class QLabel;
@@ -15,8 +14,8 @@ class CanvasView;
 
 // The rotation dialog: an angle from the list, a small preview drawn over the earlier ones,
 // and the rotation of the canvas. "Rotate" and "Cancel" only hide it, so it keeps its angle
-// and previews; its close box unloads it (unloaded() tells the owner).
-class frmRotate : public QDialog
+// and previews; its close box unloads it.
+class frmRotate : public FormDialog
 {
     Q_OBJECT
 public:
@@ -24,12 +23,8 @@ public:
 
     // The entry the field shows (an entry's text exactly), or -1 for any other text.
     int selectedEntry() const;
-    bool unloaded() const { return m_unloaded; }
     const PictureBox &preview() const { return m_prev; }
     QComboBox *angleList() const { return m_cboAngle; }
-
-protected:
-    void closeEvent(QCloseEvent *e) override;
 
 private:
     void smallPreviewClick();
@@ -45,7 +40,6 @@ private:
     QPushButton *m_cmdCancel = nullptr;
     CanvasView *m_picPrev = nullptr;
     QProgressBar *m_ctlRotProgBar = nullptr;
-    bool m_unloaded = false;
 };
 
 } // namespace quillon
