@@ -287,6 +287,12 @@ MapResult<LoadedMap> loadMapFile(const QString &mapsDir, const QString &imagesDi
     // file read, once.
     QHash<QString, QImage> cache;
     QHash<QString, QString> paths;
+    // `what` is made by the caller, so it holds no reference into the map dropped here.
+    auto fail = [&](int line, const QString &what) {
+        result.value.reset();
+        result.error = MapError{fileName, line, what};
+        return result;
+    };
     LoadedMap &map = *result.value;
     for (LoadedNpc &npc : map.npcs) {
         const int line = npc.lineNumber;
@@ -294,26 +300,15 @@ MapResult<LoadedMap> loadMapFile(const QString &mapsDir, const QString &imagesDi
         if (known == paths.constEnd())
             known = paths.insert(npc.line.picture, findImage(imagesDir, npc.line.picture));
         npc.picturePath = *known;
-        if (npc.picturePath.isEmpty()) {
-            // The message is made before the map (and the name in it) goes away.
-            MapError error{fileName, line,
-                           QStringLiteral("the NPC picture \"%1\" is not in the images folder").arg(clip(npc.line.picture))};
-            result.value.reset();
-            result.error = std::move(error);
-            return result;
-        }
+        if (npc.picturePath.isEmpty())
+            return fail(line, QStringLiteral("the NPC picture \"%1\" is not in the images folder").arg(clip(npc.line.picture)));
         auto it = cache.find(npc.picturePath);
         if (it == cache.end()) {
             QImageReader reader(npc.picturePath);
             QImage image = reader.read();
-            if (image.isNull()) {
-                MapError error{fileName, line,
-                               QStringLiteral("the NPC picture \"%1\" cannot be loaded (%2)")
-                                   .arg(clip(npc.line.picture), reader.errorString())};
-                result.value.reset();
-                result.error = std::move(error);
-                return result;
-            }
+            if (image.isNull())
+                return fail(line, QStringLiteral("the NPC picture \"%1\" cannot be loaded (%2)")
+                                      .arg(clip(npc.line.picture), reader.errorString()));
             it = cache.insert(npc.picturePath, image);
         }
         npc.image = *it;
