@@ -47,7 +47,13 @@ struct Editor
     }
 
     MapCanvas *canvas() const { return find<MapCanvas>(QStringLiteral("Picture1")); }
-    PaletteSlot *slot(int i) const { return find<PaletteSlot>(QStringLiteral("Image1(%1)").arg(i)); }
+    // Slots past the floor tiles are made when first asked for; each is then the window's child
+    // by its name, as the first ones are.
+    PaletteSlot *slot(int i) const
+    {
+        w->paletteSlot(i);
+        return find<PaletteSlot>(QStringLiteral("Image1(%1)").arg(i));
+    }
     QWidget *marker(int page) const { return find<QWidget>(QStringLiteral("Shape1(%1)").arg(page)); }
     QTabWidget *palette() const { return find<QTabWidget>(QStringLiteral("SSTab1")); }
 

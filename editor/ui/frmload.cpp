@@ -2,6 +2,7 @@
 
 #include "core/runtime.h"
 #include "ui/dialogs.h"
+#include "ui/fontwarmup.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +20,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, b
     auto *b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     if (smallFont) {
-        QFont f(QStringLiteral("Arial"));
+        QFont f(kit::installedFamily(QStringLiteral("Arial")));
         f.setPointSizeF(8.25);
         b->setFont(f);
     }

@@ -7,6 +7,7 @@
 #include "core/pictures.h"
 #include "core/runtime.h"
 #include "core/tiles.h"
+#include "ui/fontwarmup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -103,8 +104,6 @@ frmMain::frmMain(const kit::KitPaths &paths, QWidget *parent)
     connect(Picture1, &MapCanvas::mouseDown, this, &frmMain::canvasMouseDown);
     connect(Picture1, &MapCanvas::mouseMoved, this, &frmMain::canvasMouseMove);
     connect(Picture1, &MapCanvas::mouseUp, this, &frmMain::canvasMouseUp);
-    for (int i = 0; i < PaletteSlots; ++i)
-        connect(Image1[static_cast<size_t>(i)], &PaletteSlot::clicked, this, &frmMain::chooseTile);
     connect(Command4, &QPushButton::clicked, this, &frmMain::floodWithTile);
     connect(Command16, &QPushButton::clicked, this, &frmMain::toggleGridLines);
     connect(mnuFileExit, &QAction::triggered, this, &QWidget::close);
@@ -163,9 +162,6 @@ void frmMain::buildPalette()
     SSTab1 = new QTabWidget;
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     const QColor markerColour = kit::colourFromBgr(0x0000C0C0u);
-    // Slot k of row r stands at (240 + 600 k, 720 + 600 r) twips on its page.
-    const int firstSlot[PalettePages] = {0, 88, 176, 264, PaletteSlots, PaletteSlots};
-    const int rows[PalettePages] = {11, 11, 11, 2, 0, 0};
     for (int p = 0; p < PalettePages; ++p) {
         auto *page = new QWidget;
         page->setObjectName(QStringLiteral("SSTab1Page%1").arg(p + 1));
@@ -174,17 +170,29 @@ void frmMain::buildPalette()
         marker->setObjectName(QStringLiteral("Shape1(%1)").arg(p));
         marker->hide();
         Shape1[static_cast<size_t>(p)] = marker;
-        for (int r = 0; r < rows[p]; ++r)
-            for (int k = 0; k < 8; ++k) {
-                const int i = firstSlot[p] + 8 * r + k;
-                auto *slot = new PaletteSlot(i, page);
-                slot->move(kit::twipsToPixels(240 + 600 * k), kit::twipsToPixels(720 + 600 * r));
-                slot->hide();
-                Image1[static_cast<size_t>(i)] = slot;
-            }
         SSTab1->addTab(page, QString::number(p + 1));
     }
+    for (int i = 0; i < FloorTileCount; ++i)
+        paletteSlot(i);
     SSTab1->setCurrentIndex(0);
+}
+
+PaletteSlot *frmMain::paletteSlot(int index)
+{
+    if (index < 0 || index >= PaletteSlots)
+        return nullptr;
+    PaletteSlot *&slot = Image1[static_cast<size_t>(index)];
+    if (!slot) {
+        // The first four pages hold 88, 88, 88 and 16 slots, eight to a row; slot k of row r
+        // stands at (240 + 600 k, 720 + 600 r) twips on its page.
+        constexpr int PerPage = 88;
+        const int local = index % PerPage, r = local / 8, k = local % 8;
+        slot = new PaletteSlot(index, SSTab1->widget(index / PerPage));
+        slot->move(kit::twipsToPixels(240 + 600 * k), kit::twipsToPixels(720 + 600 * r));
+        slot->hide();
+        connect(slot, &PaletteSlot::clicked, this, &frmMain::chooseTile);
+    }
+    return slot;
 }
 
 void frmMain::buildCommands()
@@ -210,7 +218,7 @@ void frmMain::buildCommands()
 
     lblMap = label(nullptr, "lblMap", QStringLiteral("Unsaved Map"));
     lblMap->setAlignment(Qt::AlignCenter);
-    QFont f(QStringLiteral("Arial"));
+    QFont f(kit::installedFamily(QStringLiteral("Arial")));
     f.setPointSizeF(11.25);
     f.setBold(true);
     lblMap->setFont(f);

@@ -78,6 +78,8 @@ public:
     QLabel *Pic = nullptr;
     QFrame *Line1 = nullptr, *Line2 = nullptr, *Line3 = nullptr, *Line4 = nullptr;
     QTabWidget *SSTab1 = nullptr;
+    // Only the floor tiles' slots are made with the window; the others, never shown, when
+    // paletteSlot() first asks for them.
     std::array<PaletteSlot *, PaletteSlots> Image1{};
     std::array<PageMarker *, PalettePages> Shape1{};
     QLabel *Label8 = nullptr;
@@ -114,6 +116,9 @@ public:
     QAction *mnuRunTest = nullptr, *mnuStopTest = nullptr;
     QAction *mnuAddinsQuillon = nullptr, *mnuAddInsFennick = nullptr;
 
+    // Palette slot `index` (0 to PaletteSlots - 1), made hidden and empty on its page if it
+    // was not yet; nullptr for an index outside the palette.
+    PaletteSlot *paletteSlot(int index);
     // Chooses palette slot `slot` (0 to 30) with the marker of the page now shown.
     void chooseTile(int slot);
     // Draws the chosen tile at a 1-based cell and stores its code; a cell outside the

@@ -1,6 +1,7 @@
 #include "widgets.h"
 
 #include "core/runtime.h"
+#include "ui/fontwarmup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,9 +20,10 @@ QRect twips(int left, int top, int width, int height)
 
 QFont kitFont(const QString &family, double points, bool bold, bool italic, bool underline)
 {
-    QFont f(family);
-    if (family == QStringLiteral("Terminal"))
-        f.setStyleHint(QFont::TypeWriter);
+    const QFont::StyleHint hint =
+        family == QStringLiteral("Terminal") ? QFont::TypeWriter : QFont::AnyStyle;
+    QFont f(kit::installedFamily(family, hint));
+    f.setStyleHint(hint);
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setItalic(italic);
