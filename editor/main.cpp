@@ -1,4 +1,5 @@
 #include "ui/frmmain.h"
+#include "ui/mapcanvas.h"
 
 #include "core/kitpaths.h"
 #include "core/pictures.h"
@@ -9,15 +10,16 @@
 
 int main(int argc, char **argv)
 {
-    // The floor tiles and the window's decorations are drawn by code, off the way to the
-    // first paint. The decorations first: the window needs them before the tiles.
-    kit::ProgramStart start(
-        argc, argv, QStringLiteral("Tarrow"),
-        [] {
-            tarrow::decorationPicture(tarrow::Decoration::Warp);
-            tarrow::floorTiles();
-        },
-        {{QStringLiteral("Arial")}});
+    // The canvas's memory is made ready and the floor tiles and the window's decorations
+    // drawn by code off the way to the first paint. The decorations first: the window needs
+    // them before the tiles.
+    kit::ProgramStart start(argc, argv, QStringLiteral("Tarrow"),
+                            {.prepare = [] { tarrow::MapCanvas::preparePicture(); },
+                             .draw = [] {
+                                 tarrow::decorationPicture(tarrow::Decoration::Warp);
+                                 tarrow::floorTiles();
+                             },
+                             .fontFamilies = {{QStringLiteral("Arial")}}});
     tarrow::frmMain w(kit::KitPaths::forApplication());
     start.windowBuilt();
     // Without a window manager a maximized window would keep its own size.

@@ -5,7 +5,7 @@
 
 int main(int argc, char **argv)
 {
-    kit::ProgramStart start(argc, argv, QStringLiteral("Fennick"), [] { npc::bannerPicture(); });
+    kit::ProgramStart start(argc, argv, QStringLiteral("Fennick"), {.draw = [] { npc::bannerPicture(); }});
     npc::frmMain w(kit::KitPaths::forApplication());
     start.windowBuilt();
     w.show();

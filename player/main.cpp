@@ -9,11 +9,12 @@ int main(int argc, char *argv[])
     // Borderless windows that place and move themselves need X11; Wayland gets XWayland.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
-    kit::ProgramStart start(argc, argv, QStringLiteral("Mp3"), [] { mp3::playerBackground(); },
-                            {{QStringLiteral("Webdings")},
-                             {QStringLiteral("Terminal"), QFont::TypeWriter},
-                             {QStringLiteral("Times New Roman")},
-                             {QStringLiteral("Sans")}});
+    kit::ProgramStart start(argc, argv, QStringLiteral("Mp3"),
+                            {.draw = [] { mp3::playerBackground(); },
+                             .fontFamilies = {{QStringLiteral("Webdings")},
+                                              {QStringLiteral("Terminal"), QFont::TypeWriter},
+                                              {QStringLiteral("Times New Roman")},
+                                              {QStringLiteral("Sans")}}});
     mp3::frmMain w(kit::KitPaths::forApplication());
     start.windowBuilt();
     w.show();

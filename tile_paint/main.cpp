@@ -10,7 +10,8 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     // The toolbar pictures are drawn while the rest of the window is built.
-    kit::ProgramStart start(argc, argv, QStringLiteral("Halvo Paint 2.0"), [] { quillon::drawToolIcons(); });
+    kit::ProgramStart start(argc, argv, QStringLiteral("Halvo Paint 2.0"),
+                            {.draw = [] { quillon::drawToolIcons(); }});
     auto started = quillon::modStart::Main(kit::KitPaths::forApplication(),
                                            quillon::modStart::commandLine(args));
     start.windowBuilt();

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <mutex>
+
 namespace tarrow {
 
 CanvasShape::CanvasShape(MapCanvas *canvas, const QColor &border, int borderWidth, Kind kind)
@@ -113,9 +115,34 @@ void CanvasPicture::paint(QPainter &p) const
     p.drawImage(geometry(), m_picture);
 }
 
+namespace {
+
+std::mutex preparedMutex;
+QImage prepared;
+
+QImage newPicture()
+{
+    {
+        std::lock_guard lock(preparedMutex);
+        if (!prepared.isNull())
+            return std::exchange(prepared, QImage());
+    }
+    return QImage(CanvasWidth, CanvasHeight, QImage::Format_RGB32);
+}
+
+} // namespace
+
+void MapCanvas::preparePicture()
+{
+    QImage picture(CanvasWidth, CanvasHeight, QImage::Format_RGB32);
+    picture.fill(0);   // every page touched
+    std::lock_guard lock(preparedMutex);
+    prepared = std::move(picture);
+}
+
 MapCanvas::MapCanvas(QWidget *parent)
     : QWidget(parent),
-      m_picture(CanvasWidth, CanvasHeight, QImage::Format_RGB32),
+      m_picture(newPicture()),
       m_shape2(std::make_unique<CanvasShape>(this, Qt::black, 2)),
       m_shape3(std::make_unique<CanvasShape>(this, QColor(255, 255, 0), 3)),
       m_shape4(std::make_unique<CanvasShape>(this, QColor(255, 0, 0), 3)),

@@ -108,6 +108,10 @@ public:
     explicit MapCanvas(QWidget *parent = nullptr);
     ~MapCanvas() override;
 
+    // Makes the memory of the next canvas's picture ready on the calling thread, so that the
+    // window's first canvas does not wait for the system to hand it over page by page.
+    static void preparePicture();
+
     const QImage &picture() const { return m_picture; }
     // Draws floor tile `code` with its top-left corner at (32 x column, 32 x row).
     void drawTile(int code, int column, int row);

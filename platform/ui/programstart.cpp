@@ -5,12 +5,21 @@
 
 namespace kit {
 
-ProgramStart::ProgramStart(int &argc, char **argv, const QString &title,
-                           std::function<void()> drawAhead, std::vector<NamedFamily> fontFamilies)
-    : m_fonts(std::move(fontFamilies)), m_app(argc, argv)
+namespace {
+
+std::thread startIf(std::function<void()> &&work)
 {
-    if (drawAhead)
-        m_drawing = std::thread(std::move(drawAhead));
+    return work ? std::thread(std::move(work)) : std::thread();
+}
+
+} // namespace
+
+ProgramStart::ProgramStart(int &argc, char **argv, const QString &title, StartAhead ahead)
+    : m_fonts(std::move(ahead.fontFamilies)),
+      m_preparing(startIf(std::move(ahead.prepare))),
+      m_app(argc, argv)
+{
+    m_drawing = startIf(std::move(ahead.draw));
     m_fonts.applicationReady();
     useInstalledDefaultFamily();
     useKitStyle(m_app);
@@ -24,8 +33,9 @@ ProgramStart::~ProgramStart()
 
 void ProgramStart::windowBuilt()
 {
-    if (m_drawing.joinable())
-        m_drawing.join();
+    for (std::thread *t : {&m_preparing, &m_drawing})
+        if (t->joinable())
+            t->join();
 }
 
 } // namespace kit

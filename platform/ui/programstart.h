@@ -11,18 +11,27 @@
 
 namespace kit {
 
+// What a program's first window can have made on other threads while the program starts.
+struct StartAhead
+{
+    // Made from the start, while the program connects to the display; nothing here may paint
+    // or use fonts, which need the application object.
+    std::function<void()> prepare = {};
+    // Drawn once the application object is made, while the window is built.
+    std::function<void()> draw = {};
+    // The families the first window names for its fonts, matched to installed ones while the
+    // program connects to the display (see installedFamily()).
+    std::vector<NamedFamily> fontFamilies = {};
+};
+
 // How each program of the kit starts: the system's fonts set up on a second thread before
 // the application object, the session bus on another after it, the kit's style and the
-// program's title. `drawAhead` draws what the first window shows while the window is built
-// (painting needs the application object); windowBuilt() waits for it. `fontFamilies` are
-// the families the first window names for its fonts, matched to installed ones while the
-// program connects to the display (see installedFamily()). Make it first in main(), so that
-// the window goes before it.
+// program's title, and what `ahead` names made on threads of their own; windowBuilt() waits
+// for those. Make it first in main(), so that the window goes before it.
 class ProgramStart
 {
 public:
-    ProgramStart(int &argc, char **argv, const QString &title, std::function<void()> drawAhead = {},
-                 std::vector<NamedFamily> fontFamilies = {});
+    ProgramStart(int &argc, char **argv, const QString &title, StartAhead ahead = {});
     ~ProgramStart();
     ProgramStart(const ProgramStart &) = delete;
     ProgramStart &operator=(const ProgramStart &) = delete;
@@ -32,6 +41,7 @@ public:
 
 private:
     FontWarmUp m_fonts;   // before the application object
+    std::thread m_preparing;
     QApplication m_app;
     const BusWarmUp m_bus;
     std::thread m_drawing;
