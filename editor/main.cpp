@@ -1,3 +1,4 @@
+#include "ui/frmgraphics.h"
 #include "ui/frmmain.h"
 #include "ui/mapcanvas.h"
 
@@ -10,13 +11,14 @@
 
 int main(int argc, char **argv)
 {
-    // The canvas's memory is made ready and the floor tiles and the window's decorations
-    // drawn by code off the way to the first paint. The decorations first: the window needs
-    // them before the tiles.
+    // The canvas's memory is made ready, and the floor tiles, the window's decorations and
+    // the test walk's figures drawn, off the way to the first paint, in the order the window
+    // needs them.
     kit::ProgramStart start(argc, argv, QStringLiteral("Tarrow"),
                             {.prepare = [] { tarrow::MapCanvas::preparePicture(); },
                              .draw = [] {
                                  tarrow::decorationPicture(tarrow::Decoration::Warp);
+                                 tarrow::playerFigures();
                                  tarrow::floorTiles();
                              },
                              .fontFamilies = {{QStringLiteral("Arial")}}});

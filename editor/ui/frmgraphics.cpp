@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace tarrow {
 
 namespace {
@@ -98,12 +100,17 @@ QImage drawFigure(Facing facing)
 
 } // namespace
 
+const std::array<QImage, 4> &playerFigures()
+{
+    static const std::array<QImage, 4> figures = {drawFigure(Facing::Up), drawFigure(Facing::Left),
+                                                  drawFigure(Facing::Down), drawFigure(Facing::Right)};
+    return figures;
+}
+
 frmGraphics::frmGraphics()
 {
-    m_player[30] = drawFigure(Facing::Up);
-    m_player[31] = drawFigure(Facing::Left);
-    m_player[32] = drawFigure(Facing::Down);
-    m_player[33] = drawFigure(Facing::Right);
+    const auto &figures = playerFigures();
+    std::copy(figures.begin(), figures.end(), m_player.begin() + 30);
 }
 
 QImage frmGraphics::Player(int index) const

@@ -22,4 +22,8 @@ private:
     std::array<QImage, PlayerSprites> m_player;
 };
 
+// The player's four figures (up, left, down, right), drawn once a run on whichever thread
+// first asks.
+const std::array<QImage, 4> &playerFigures();
+
 } // namespace tarrow
