@@ -9,7 +9,11 @@ namespace npc {
 LockedComboBox::LockedComboBox(QWidget *parent)
     : QComboBox(parent)
 {
-    setEditable(true);
+    // Editable through its own line edit: setEditable() would also make the list's pop-up,
+    // which this box never shows.
+    auto *edit = new QLineEdit(this);
+    edit->setPalette(palette());
+    setLineEdit(edit);
     setInsertPolicy(QComboBox::NoInsert);
     lineEdit()->setReadOnly(true);
 }
