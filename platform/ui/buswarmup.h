@@ -5,10 +5,9 @@
 namespace kit {
 
 // Connects to the session bus on a second thread while the program builds its first window.
-// The desktop's accessibility bridge (and a menu bar's look for a global menu) ask for that
-// connection the first time a widget is named or a menu bar made, which is before the window
-// is shown; the main thread would otherwise wait there for the bus. Make one right after the
-// application object; it waits for the thread when it goes.
+// The desktop's accessibility bridge asks for that connection the first time a widget is
+// named, which is before the window is shown; the main thread would otherwise wait there for
+// the bus. Make one right after the application object; it waits for the thread when it goes.
 class BusWarmUp
 {
 public:

@@ -20,6 +20,9 @@ ProgramStart::ProgramStart(int &argc, char **argv, const QString &title, StartAh
       m_app(argc, argv)
 {
     m_drawing = startIf(std::move(ahead.draw));
+    // The forms keep their menu bar in the window, as their layout has it; asking the session
+    // bus for a desktop-wide menu would also hold up the first window by a round trip.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     m_fonts.applicationReady();
     useInstalledDefaultFamily();
     useKitStyle(m_app);
