@@ -127,21 +127,26 @@ FontWarmUp::FontWarmUp(std::vector<NamedFamily> families)
 
 FontWarmUp::~FontWarmUp()
 {
-    {
-        std::lock_guard lock(m_mutex);
-        m_quit = true;
-    }
-    m_wake.notify_one();
-    m_thread.join();
+    finish();
 }
 
 void FontWarmUp::applicationReady()
 {
+    std::unique_lock lock(m_mutex);
+    m_ready = true;
+    m_wake.notify_all();
+    m_wake.wait(lock, [this] { return m_matched; });
+}
+
+void FontWarmUp::finish()
+{
     {
         std::lock_guard lock(m_mutex);
-        m_ready = true;
+        m_quit = true;
     }
-    m_wake.notify_one();
+    m_wake.notify_all();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void FontWarmUp::run()
@@ -151,6 +156,8 @@ void FontWarmUp::run()
     FcInit();
     matchInstalledFamilies(m_families);
     std::unique_lock lock(m_mutex);
+    m_matched = true;
+    m_wake.notify_all();
     m_wake.wait(lock, [this] { return m_ready || m_quit; });
     if (m_quit)
         return;

@@ -36,7 +36,8 @@ void useInstalledDefaultFamily();
 // and builds its first window; the first text a window measures would otherwise wait for it
 // on the main thread. The families the window names are matched there too. Make one at the
 // top of main(), before the application object, and call applicationReady() once the
-// application object exists. It waits for the thread when it goes.
+// application object exists; call finish() before the application object goes, since the
+// thread uses the font database once applicationReady() is called.
 class FontWarmUp
 {
 public:
@@ -45,7 +46,11 @@ public:
     FontWarmUp(const FontWarmUp &) = delete;
     FontWarmUp &operator=(const FontWarmUp &) = delete;
 
+    // Lets the thread go on to the font database, and returns once the named families are
+    // matched, so that installedFamily() gives the same answers on every start.
     void applicationReady();
+    // Waits for the thread; it ends early when the application was never ready.
+    void finish();
 
 private:
     void run();
@@ -53,6 +58,7 @@ private:
     std::vector<NamedFamily> m_families;
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    bool m_matched = false;
     bool m_ready = false;
     bool m_quit = false;
     std::thread m_thread;

@@ -23,6 +23,8 @@ ProgramStart::ProgramStart(int &argc, char **argv, const QString &title, StartAh
     // The forms keep their menu bar in the window, as their layout has it; asking the session
     // bus for a desktop-wide menu would also hold up the first window by a round trip.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // The default family is matched by then, so the application's font is the same on
+    // every start.
     m_fonts.applicationReady();
     useInstalledDefaultFamily();
     useKitStyle(m_app);
@@ -32,6 +34,8 @@ ProgramStart::ProgramStart(int &argc, char **argv, const QString &title, StartAh
 ProgramStart::~ProgramStart()
 {
     windowBuilt();
+    // The font thread is made before the application object and so would go after it.
+    m_fonts.finish();
 }
 
 void ProgramStart::windowBuilt()

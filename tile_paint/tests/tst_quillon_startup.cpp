@@ -6,6 +6,7 @@
 #include "ui/modstart.h"
 #include "ui/singleinstance.h"
 
+#include <QProcess>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -80,6 +81,25 @@ private Q_SLOTS:
         QVERIFY(!s.window);
         QCoreApplication::processEvents();
         QCOMPARE(answers.log().answered, 0);
+    }
+
+    // The built program, as the desktop starts it: a picture that is not there ends it
+    // without a window, with status 0 on every run.
+    void programEndsWithoutWindow()
+    {
+        // A kit tree of its own, so that a copy started from the build's kit is no second copy.
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("Tile Utility")));
+        const QString program = m_dir.filePath(QStringLiteral("Tile Utility/Quillon"));
+        QFile::remove(program);
+        QVERIFY(QFile::copy(QStringLiteral(KIT_BUILD_KIT "/Tile Utility/Quillon"), program));
+        for (int run = 0; run < 60; ++run) {
+            QProcess quillon;
+            quillon.start(program, {QStringLiteral("/nonexistent/x.bmp")});
+            QVERIFY(quillon.waitForFinished(60000));
+            const QByteArray errors = quillon.readAllStandardError();
+            QVERIFY2(quillon.exitStatus() == QProcess::NormalExit && quillon.exitCode() == 0,
+                     qPrintable(QStringLiteral("run %1: %2").arg(run).arg(QString::fromLocal8Bit(errors))));
+        }
     }
 
     void bitmapOnCommandLineGivesItsSize()
