@@ -19,10 +19,11 @@ constexpr qint64 MaxProfileBytes = 1 << 20;
 // The file's lines without their line ends; nullopt when it exists but cannot be read whole.
 std::optional<QList<QByteArray>> readLines(const QString &file, bool *exists)
 {
-    // A link in the program folder is not a settings file of ours: read nothing through it,
-    // and a write puts a file of its own in its place.
+    // A link in the program folder is not a settings file of ours, nor is a FIFO or a device
+    // (which would hold the read): read nothing from it, and a write puts a file of its own
+    // in its place.
     const QFileInfo info(file);
-    *exists = info.exists() && !info.isSymLink();
+    *exists = info.exists() && !info.isSymLink() && info.isFile();
     if (!*exists)
         return QList<QByteArray>{};
     const std::optional<QByteArray> all = readFileBytes(file, MaxProfileBytes, nullptr);

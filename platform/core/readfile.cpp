@@ -1,5 +1,7 @@
 #include "readfile.h"
 
+#include "regularfile.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -9,11 +11,8 @@ namespace kit {
 std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxBytes, QString *error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
+    if (!openRegularFile(file, error))
         return std::nullopt;
-    }
     // One byte past the limit tells a file of exactly the limit from a larger one.
     QByteArray bytes = file.read(std::min(file.size(), maxBytes) + 1);
     while (file.error() == QFileDevice::NoError && bytes.size() <= maxBytes) {

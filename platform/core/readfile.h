@@ -7,9 +7,10 @@
 
 namespace kit {
 
-// The whole of a file, refused past maxBytes. The size the file system reports only sizes
-// the first read (pipes and growing files say otherwise), so a small file costs no buffer of
-// the whole limit. On failure gives nothing and sets *error to a short reason.
+// The whole of a regular file, refused past maxBytes; anything else under the name (a FIFO,
+// a device) is refused unread. The size the file system reports only sizes the first read
+// (a growing file says otherwise), so a small file costs no buffer of the whole limit. On
+// failure gives nothing and sets *error to a short reason.
 std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxBytes, QString *error);
 
 } // namespace kit

@@ -4,6 +4,7 @@
 #include "smallfs.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -128,6 +129,22 @@ private Q_SLOTS:
         QVERIFY(kit::writeProfileString(QString(), QStringLiteral("load"), QStringLiteral("L"), file));
         QCOMPARE(readFile(target), QByteArray("[]\r\nload=red\r\nprecious"));
         QCOMPARE(readFile(file), QByteArray("[]\r\nload=L\r\n"));
+    }
+
+    // A FIFO under the settings file's name would hold the program at its first read: it
+    // reads as no file, and a write puts a file of its own in its place.
+    void fifoReadsAsMissing()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("Myini.ini"));
+        QVERIFY(kit::test::makeFifo(file));
+        QCOMPARE(kit::profileString(QString(), QStringLiteral("load"), Default, Buffer, file), Default);
+        QString error;
+        QVERIFY2(kit::writeProfileString(QString(), QStringLiteral("load"), QStringLiteral("blue"),
+                                         file, &error),
+                 qPrintable(error));
+        QVERIFY(QFileInfo(file).isFile());
+        QCOMPARE(readFile(file), QByteArray("[]\r\nload=blue\r\n"));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "core/textdata.h"
 
+#include "files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -214,6 +216,31 @@ private Q_SLOTS:
         error.clear();
         QVERIFY(!kit::readTextFile(dir.filePath("none.txt"), &error).has_value());
         QVERIFY(!error.isEmpty());
+    }
+
+    // A FIFO, a device or a folder under the name is refused unread: a FIFO would hold the
+    // open until a writer came, a device would give bytes without end.
+    void refusesWhatIsNoRegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << QStringLiteral("fifo");
+        QTest::newRow("device") << QStringLiteral("/dev/zero");
+        QTest::newRow("folder") << QStringLiteral("folder");
+    }
+    void refusesWhatIsNoRegularFile()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QString path = dir.filePath(QStringLiteral("data.txt"));
+        if (kind == u"fifo")
+            QVERIFY(kit::test::makeFifo(path));
+        else if (kind == u"folder")
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("data.txt")));
+        else
+            path = kind;
+        QString error;
+        QVERIFY(!kit::readTextFile(path, &error).has_value());
+        QCOMPARE(error, QStringLiteral("not a regular file"));
     }
 };
 

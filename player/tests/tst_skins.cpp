@@ -9,6 +9,7 @@
 #include "ui/frmskin.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QSet>
 #include <QLabel>
@@ -180,6 +181,27 @@ private Q_SLOTS:
         }
         if (!exists)   // the default of a missing file is the file's own path
             QCOMPARE(w->txtLoad->text(), fx.programFile(QStringLiteral("Myini.ini")).left(49));
+    }
+
+    // A FIFO as the settings file would hold the first read for ever: it reads as no file,
+    // the window comes and answers, and a skin chosen then is stored in a file in its place.
+    void fifoSettingsFileReadsAsNone()
+    {
+        Fixture fx;
+        fx.copySkins();
+        const QString settings = fx.programFile(QStringLiteral("Myini.ini"));
+        QVERIFY(kit::test::makeFifo(settings));
+        ModalAnswerer answer;
+        auto w = fx.makePlayer();
+        QVERIFY(w->isVisible());
+        QCOMPARE(answer.log().answered, 0);
+        QCOMPARE(w->txtLoad->text(), settings.left(49));
+        mp3::frmSkin *s = openBrowser(*w);
+        QTest::mouseClick(s->Option[1], Qt::LeftButton);
+        clickLabel(s->Label2);
+        QVERIFY(isSkin(picturesOf(*w), fx.programDir(), QStringLiteral("blue")));
+        QVERIFY(QFileInfo(settings).isFile());
+        QCOMPARE(readFile(settings), QByteArray("[]\r\nload=blue\r\n"));
     }
 
     // Chosen with OK: shown at once on the three windows, stored, and there at the next start.

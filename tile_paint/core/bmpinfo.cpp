@@ -1,5 +1,7 @@
 #include "bmpinfo.h"
 
+#include "core/regularfile.h"
+
 #include <QFile>
 
 #include <vector>
@@ -38,7 +40,7 @@ BmpInfo parseBmpHeaders(const QByteArray &bytes)
 BmpInfo readBmpHeaders(const QString &path)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!kit::openRegularFile(f, nullptr))
         return {};
     return parseBmpHeaders(f.read(FileHeaderSize + InfoHeaderSize));
 }

@@ -20,7 +20,8 @@ struct BmpInfo
 };
 
 // The bytes of a file header and the 40 bytes after it, little-endian. What the bytes do
-// not reach reads as 0, as does everything of an empty or unreadable file.
+// not reach reads as 0, as does everything of an empty or unreadable file and of anything
+// that is not a regular file.
 BmpInfo parseBmpHeaders(const QByteArray &bytes);
 // The same from a file; reads no more than the two headers.
 BmpInfo readBmpHeaders(const QString &path);

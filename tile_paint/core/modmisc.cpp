@@ -1,5 +1,6 @@
 #include "modmisc.h"
 
+#include "core/regularfile.h"
 #include "core/runtime.h"
 
 #include <QFile>
@@ -109,7 +110,7 @@ bool FileExists(const QString &path)
 bool startsAsBitmap(const QString &path)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!kit::openRegularFile(f, nullptr))
         return false;
     char b[2] = {0, 0};
     if (f.read(b, 2) != 2)

@@ -1,5 +1,6 @@
 #include "pictureloader.h"
 
+#include "core/regularfile.h"
 #include "core/wmf.h"
 
 #include <QFile>
@@ -10,11 +11,8 @@ namespace quillon {
 std::optional<QImage> loadPicture(const QString &path, QString *error)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = f.errorString();
+    if (!kit::openRegularFile(f, error))
         return std::nullopt;
-    }
     const QByteArray head = f.peek(4);
     if (kit::WmfPlayer::looksPlaceable(head)) {
         if (f.size() > kit::WmfPlayer::MaxFileBytes) {

@@ -1,4 +1,5 @@
 #include "quillontest.h"
+#include "files.h"
 #include "modal.h"
 #include "smallfs.h"
 
@@ -341,6 +342,21 @@ private Q_SLOTS:
         QVERIFY(!misc().IsBitmap);
         QCOMPARE(m_w->verticalBar()->value(), 20);
         QCOMPARE(misc().picUndo.image(), undo);
+    }
+
+    // A FIFO chosen as a picture is refused as a file that cannot be read, not waited on.
+    void openOfAFifo()
+    {
+        QVERIFY(kit::test::makeFifo(path("pipe.bmp")));
+        misc().CurFile = QStringLiteral("first.bmp");
+        const QImage before = misc().picMain.image().copy();
+        ModalAnswerer answers;
+        answers.then(chooseFile(path("pipe.bmp"))).pressButton(QMessageBox::Ok);
+        toolbar("cmOpen");
+        QCOMPARE(answers.pending(), 0);
+        QCOMPARE(answers.log().texts.last(), cannotOpenMessage(path("pipe.bmp"), QStringLiteral("not a regular file")));
+        QCOMPARE(misc().picMain.image(), before);
+        QCOMPARE(misc().CurFile, QStringLiteral("first.bmp"));
     }
 
     // The dialog takes a typed name of a file that does not exist; the command says so.

@@ -1,5 +1,6 @@
 // The picture information window: the bitmap headers it reads and shows, and where from.
 #include "quillontest.h"
+#include "files.h"
 #include "modal.h"
 #include "smallfs.h"
 
@@ -140,6 +141,18 @@ private Q_SLOTS:
         m_w->misc().CurFile = path;
         m_w->misc().IsBitmap = true;
         QCOMPARE(showFromMenu(), expected(path, "23", 80, 100, "16777216", "False", 1));
+        QCOMPARE(m_w->misc().CurFile, path);
+    }
+
+    // The opened bitmap's name now names a FIFO: its headers read as those of a file that
+    // cannot be read, and the window comes without waiting for a writer.
+    void openedBitmapThatBecameAFifo()
+    {
+        const QString path = m_dir->filePath(QStringLiteral("pic.bmp"));
+        QVERIFY(kit::test::makeFifo(path));
+        m_w->misc().CurFile = path;
+        m_w->misc().IsBitmap = true;
+        QCOMPARE(showFromMenu(), expected(path, "0", 0, 0, "1", "False", 0));
         QCOMPARE(m_w->misc().CurFile, path);
     }
 

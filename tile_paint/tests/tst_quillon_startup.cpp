@@ -1,5 +1,6 @@
 #include "quillontest.h"
 
+#include "files.h"
 #include "modal.h"
 #include "ui/canvasview.h"
 #include "ui/frmmain.h"
@@ -164,17 +165,30 @@ private Q_SLOTS:
         QVERIFY(s.window->misc().CurFile.isEmpty());
     }
 
-    void folderOnCommandLineOpensBlankTile()
+    // What is no file is not waited on (a FIFO would hold the start until a writer came).
+    void noFileOnCommandLineOpensBlankTile_data()
     {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("folder") << false;
+        QTest::newRow("FIFO") << true;
+    }
+    void noFileOnCommandLineOpensBlankTile()
+    {
+        QFETCH(bool, fifo);
+        const QString path = fifo ? m_dir.filePath(QStringLiteral("pipe.bmp")) : m_dir.path();
+        if (fifo)
+            QVERIFY(kit::test::makeFifo(path));
         kit::test::ModalAnswerer answers;
         answers.pressButton(QMessageBox::Ok);
-        auto s = modStart::Main(kit::KitPaths(m_dir.path()), m_dir.path());
+        auto s = modStart::Main(kit::KitPaths(m_dir.path()), path);
         QCOMPARE(answers.pending(), 0);
-        QVERIFY(answers.log().texts.last().contains(m_dir.path()));
+        QCOMPARE(answers.log().texts.last(), cannotOpenMessage(path, QStringLiteral("not a regular file")));
         QVERIFY(s.window);
         QCOMPARE(s.window->misc().picMain.size(), QSize(32, 32));
         QVERIFY(!s.window->misc().IsBitmap);
         QVERIFY(s.window->misc().CurFile.isEmpty());
+        if (fifo)
+            QVERIFY(QFile::remove(path));
     }
 
 private:

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QString>
 
+#include <sys/stat.h>
+
 namespace kit::test {
 
 // The whole file, or nothing when it cannot be read.
@@ -18,6 +20,12 @@ inline QByteArray readFile(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// A FIFO under the name: opening it to read waits for a writer, unless the reader takes care.
+[[nodiscard]] inline bool makeFifo(const QString &path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0;
 }
 
 } // namespace kit::test
