@@ -10,9 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
-#ifdef Q_OS_UNIX
 #include <unistd.h>
-#endif
 
 namespace kit {
 
@@ -24,14 +22,24 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
-// Writes and flushes, checking both: Qt's own commit ignores a failed final flush of its
-// buffer, which would put an empty file in place of the old one on a full disk.
+// Writes every byte straight to the file's descriptor, checking each write: Qt's own commit
+// ignores a failed final flush of its buffer, which would put an empty file in place of the
+// old one on a full disk, and a write the disk cuts short sets no error in Qt. Writing the
+// rest again makes the system give its reason ("No space left on device").
 bool writeChecked(QFileDevice &file, const QByteArray &bytes, QString *error)
 {
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString why = file.errorString();
-        setError(error, why.isEmpty() ? QStringLiteral("The file could not be written whole.") : why);
-        return false;
+    const int fd = file.handle();
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            setError(error, n < 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                                  : QStringLiteral("The file could not be written whole."));
+            return false;
+        }
+        done += n;
     }
     return true;
 }
@@ -77,12 +85,10 @@ bool saveReplacingLink(const QString &path, const QByteArray &bytes, QString *er
                         | QFileDevice::ReadOther);
     if (!writeChecked(file, bytes, error))
         return false; // the temporary file removes itself
-#ifdef Q_OS_UNIX
     if (::fsync(file.handle()) != 0) {
         setError(error, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
-#endif
     const QByteArray from = QFile::encodeName(file.fileName());
     const QByteArray to = QFile::encodeName(info.absoluteFilePath());
     file.close();

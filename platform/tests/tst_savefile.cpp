@@ -9,6 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
+
 Q_DECLARE_METATYPE(kit::SaveLinks)
 
 using kit::test::readFile;
@@ -81,6 +85,39 @@ private Q_SLOTS:
         QVERIFY(!error.isEmpty());
         QCOMPARE(readFile(path), old);
         QCOMPARE(QDir(disk.path()).entryList(QDir::Files), before);
+    }
+
+    // A full disk is named as the system names it, whether the first write finds no room or
+    // the disk fills part way through the file.
+    void fullDiskNamesTheReason_data()
+    {
+        QTest::addColumn<kit::SaveLinks>("links");
+        QTest::addColumn<qint64>("room");
+        QTest::addColumn<QByteArray>("bytes");
+        for (const auto links : {kit::SaveLinks::Follow, kit::SaveLinks::Replace}) {
+            const char *mode = links == kit::SaveLinks::Follow ? "follow" : "replace";
+            QTest::addRow("%s: no room", mode) << links << 0LL << QByteArray(100000, 'n');
+            QTest::addRow("%s: room for a part", mode) << links << 16384LL << QByteArray(100000, 'n');
+            QTest::addRow("%s: room for a part of a small file", mode)
+                << links << 4096LL << QByteArray(12000, 'n');
+        }
+    }
+    void fullDiskNamesTheReason()
+    {
+        QFETCH(kit::SaveLinks, links);
+        QFETCH(qint64, room);
+        QFETCH(QByteArray, bytes);
+        kit::test::SmallFileSystem disk;
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.skipReason()));
+        const QString path = disk.filePath(QStringLiteral("load1.lst"));
+        const QByteArray old("old contents\r\n");
+        QVERIFY(writeFile(path, old));
+        QVERIFY(disk.fill(room));
+        QString error;
+        QVERIFY(!kit::saveFile(path, bytes, &error, links));
+        QCOMPARE(error, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        QCOMPARE(readFile(path), old);
     }
 
     void linkFollowedOrReplaced_data()

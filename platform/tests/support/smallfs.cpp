@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -35,7 +36,7 @@ SmallFileSystem::~SmallFileSystem()
         ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
 }
 
-bool SmallFileSystem::fill()
+bool SmallFileSystem::fill(qint64 room)
 {
     QFile filler(filePath(QStringLiteral("filler")));
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
@@ -46,7 +47,7 @@ bool SmallFileSystem::fill()
     }
     while (filler.write("f", 1) == 1) {
     }
-    return true;
+    return room == 0 || filler.resize(std::max<qint64>(0, filler.size() - room));
 }
 
 bool SmallFileSystem::remountReadOnly()

@@ -22,8 +22,9 @@ public:
     QString path() const { return m_dir.path(); }
     QString filePath(const QString &name) const { return m_dir.filePath(name); }
 
-    // Takes every free byte with one filler file; true once a write found the disk full.
-    bool fill();
+    // Takes every free byte with one filler file, then gives back about `room` bytes; true
+    // once a write found the disk full.
+    bool fill(qint64 room = 0);
     bool remountReadOnly();
 
 private:
