@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kit {
@@ -42,6 +43,37 @@ bool writeChecked(QFileDevice &file, const QByteArray &bytes, QString *error)
         done += n;
     }
     return true;
+}
+
+// The process's umask, read without setting it (umask() sets as it reads, under the feet of
+// any other thread making a file).
+mode_t currentUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        while (!status.atEnd()) {
+            const QByteArray line = status.readLine();
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(mask & 0777);
+            }
+        }
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+// The permission bits of the file that the save replaces, or what a new file gets under the
+// umask (a link under the name is no file of ours).
+mode_t replacedFileMode(const QString &path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode))
+        return st.st_mode & 0777;
+    return 0666 & ~currentUmask();
 }
 
 bool saveFollowingLinks(const QString &path, const QByteArray &bytes, QString *error)
@@ -81,8 +113,8 @@ bool saveReplacingLink(const QString &path, const QByteArray &bytes, QString *er
         setError(error, file.errorString());
         return false;
     }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                        | QFileDevice::ReadOther);
+    // The temporary file is made private; the file it becomes has the old one's rights.
+    ::fchmod(file.handle(), replacedFileMode(info.absoluteFilePath()));
     if (!writeChecked(file, bytes, error))
         return false; // the temporary file removes itself
     if (::fsync(file.handle()) != 0) {

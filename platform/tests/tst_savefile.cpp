@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sys/stat.h>
 
 Q_DECLARE_METATYPE(kit::SaveLinks)
 
@@ -118,6 +119,47 @@ private Q_SLOTS:
         QVERIFY(!kit::saveFile(path, bytes, &error, links));
         QCOMPARE(error, QString::fromLocal8Bit(std::strerror(ENOSPC)));
         QCOMPARE(readFile(path), old);
+    }
+
+    // A save keeps the permission bits of the file it replaces (a playlist made private stays
+    // private); a new file gets those the umask leaves.
+    void keepsPermissionBits_data()
+    {
+        QTest::addColumn<kit::SaveLinks>("links");
+        QTest::addColumn<int>("oldMode");   // -1: no file before
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<int>("mode");
+        for (const auto links : {kit::SaveLinks::Follow, kit::SaveLinks::Replace}) {
+            const char *how = links == kit::SaveLinks::Follow ? "follow" : "replace";
+            QTest::addRow("%s: private file", how) << links << 0600 << 022 << 0600;
+            QTest::addRow("%s: group may read", how) << links << 0640 << 077 << 0640;
+            QTest::addRow("%s: all may read and run", how) << links << 0755 << 077 << 0755;
+            QTest::addRow("%s: new file, umask 022", how) << links << -1 << 022 << 0644;
+            QTest::addRow("%s: new file, umask 077", how) << links << -1 << 077 << 0600;
+        }
+    }
+    void keepsPermissionBits()
+    {
+        QFETCH(kit::SaveLinks, links);
+        QFETCH(int, oldMode);
+        QFETCH(int, umask);
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("load2.lst"));
+        const QByteArray native = QFile::encodeName(path);
+        if (oldMode >= 0) {
+            QVERIFY(writeFile(path, "old"));
+            QCOMPARE(::chmod(native.constData(), mode_t(oldMode)), 0);
+        }
+        const mode_t was = ::umask(mode_t(umask));
+        QString error;
+        const bool saved = kit::saveFile(path, "C:\\music\\one.mp3\r\n", &error, links);
+        ::umask(was);
+        QVERIFY2(saved, qPrintable(error));
+        QCOMPARE(readFile(path), QByteArray("C:\\music\\one.mp3\r\n"));
+        struct stat st {};
+        QCOMPARE(::stat(native.constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), mode);
     }
 
     void linkFollowedOrReplaced_data()

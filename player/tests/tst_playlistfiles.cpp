@@ -317,6 +317,25 @@ private Q_SLOTS:
         QCOMPARE(w->values().PlaylistShown, int16_t(0));
     }
 
+    // Lists the user made private stay private when the close writes them again.
+    void automaticListsKeepTheirRights()
+    {
+        const QStringList files{m_fx.programFile(QStringLiteral("load1.lst")),
+                                m_fx.programFile(QStringLiteral("load2.lst"))};
+        for (const QString &f : files) {
+            QVERIFY(mp3test::writeFile(f, "/m/a.mp3\r\n"));
+            QVERIFY(QFile::setPermissions(f, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        }
+        auto w = m_fx.makePlayer();
+        w->endTheList();
+        for (const QString &f : files) {
+            QCOMPARE(mp3test::readFile(f), QByteArray("/m/a.mp3\r\n"));
+            struct stat st {};
+            QCOMPARE(::stat(QFile::encodeName(f).constData(), &st), 0);
+            QCOMPARE(st.st_mode & 0777, mode_t(0600));
+        }
+    }
+
     // An empty playlist closes to empty files and opens again with one empty entry.
     void emptyPlaylistAutomaticFiles()
     {
