@@ -373,7 +373,7 @@ private Q_SLOTS:
         }
     }
 
-    void readsLargeFilesQuickly()
+    void readsManyLinesWithoutMarkersAsRows()
     {
         // Many lines without markers: read as empty rows, no hang.
         QStringList lines{"32767", "32767", "\"big\"", ""};

@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace tarrow;
@@ -29,6 +30,8 @@ class TestTiles : public QObject
 
 private Q_SLOTS:
     void everyCodeHasATile();
+    void tilesShowTheirGround_data();
+    void tilesShowTheirGround();
     void codesOutsideTheRangeHaveNone_data();
     void codesOutsideTheRangeHaveNone();
     void tilesAreDistinct();
@@ -40,8 +43,40 @@ void TestTiles::everyCodeHasATile()
     for (int code = 1; code <= FloorTileCount; ++code) {
         const QImage tile = floorTile(code);
         QCOMPARE(tile.size(), QSize(32, 32));
-        QCOMPARE(tile, floorTiles().at(code - 1));
+        // A floor tile covers its whole cell: nothing of the canvas shows through.
+        for (int y = 0; y < tile.height(); ++y)
+            for (int x = 0; x < tile.width(); ++x)
+                QCOMPARE(qAlpha(tile.pixel(x, y)), 255);
     }
+}
+
+void TestTiles::tilesShowTheirGround_data()
+{
+    // Which colour channel rules the tile on average.
+    QTest::addColumn<int>("code");
+    QTest::addColumn<char>("channel");
+    QTest::newRow("1 grass") << 1 << 'g';
+    QTest::newRow("3 water") << 3 << 'b';
+    QTest::newRow("9 red bricks") << 9 << 'r';
+    QTest::newRow("10 deep water") << 10 << 'b';
+}
+
+void TestTiles::tilesShowTheirGround()
+{
+    QFETCH(int, code);
+    QFETCH(char, channel);
+    const QImage tile = floorTile(code);
+    long long r = 0, g = 0, b = 0;
+    for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x) {
+            const QRgb p = tile.pixel(x, y);
+            r += qRed(p);
+            g += qGreen(p);
+            b += qBlue(p);
+        }
+    const long long ruling = channel == 'r' ? r : channel == 'g' ? g : b;
+    QVERIFY2(ruling == std::max({r, g, b}),
+             qPrintable(QStringLiteral("sums r %1 g %2 b %3").arg(r).arg(g).arg(b)));
 }
 
 void TestTiles::codesOutsideTheRangeHaveNone_data()

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <optional>
 
-// Small rules of the old forms runtime that several programs rely on.
+// The runtime layer's small rules that several programs rely on: rounding, twips, colours
+// and the number tests.
 namespace kit {
 
 // Rounding to an integer: half to the even neighbour (2.5 -> 2, 3.5 -> 4). Numbers beyond the

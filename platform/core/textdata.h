@@ -29,7 +29,7 @@ QStringList splitLines(const QString &text);
 std::optional<QStringList> readTextFile(const QString &path, QString *error,
                                         qint64 maxBytes = DefaultTextFileLimit);
 
-// A number as the runtime writes it: plain decimal, a fraction only when it has one.
+// A number as the kit's data files hold it: plain decimal, a fraction only when it has one.
 QString numberText(double value);
 
 // Reads a text data file line by line or field by field, from the start.

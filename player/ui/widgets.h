@@ -11,7 +11,7 @@ namespace mp3 {
 
 // A rectangle given in twips, in pixels.
 QRect twips(int left, int top, int width, int height);
-// A font of the old forms' kind (the fixed-pitch "Terminal" falls back to any typewriter font).
+// A font by family and points (the fixed-pitch "Terminal" falls back to any typewriter font).
 QFont kitFont(const QString &family, double points, bool bold = false, bool italic = false,
               bool underline = false);
 

@@ -9,8 +9,7 @@
 
 namespace quillon {
 
-// A picture box that keeps its drawing: an image plus the drawing state of the old forms
-// runtime (pen width and line style, drawing mode, fill style and colour, fore colour).
+// A picture box that keeps its drawing: an image plus its drawing state (pen width and line style, drawing mode, fill style and colour, fore colour).
 // Colours are 0x00BBGGRR values. Reads outside the picture give -1; writes outside change
 // nothing, and lines and shapes are clipped. A size of 0 in either direction is legal.
 class PictureBox : public QObject

@@ -2,7 +2,7 @@
 
 namespace quillon {
 
-// The pseudo-random generator of the old runtime: a 24-bit linear congruential sequence
+// The kit's random sequence: a 24-bit linear congruential generator
 // that the program never seeds, so its random effects repeat from run to run. One
 // generator serves the whole program.
 namespace Rnd {

@@ -19,7 +19,7 @@ class TstAbout : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void looksAsGiven()
+    void showsTitleRampAndScroller()
     {
         frmAbout f(nullptr);
         f.show();

@@ -201,7 +201,7 @@ private Q_SLOTS:
         QCOMPARE(labels.at(6), QStringLiteral("Number of Planes: 1"));
     }
 
-    void windowLooksAsGiven()
+    void windowLaysOutItsLabels()
     {
         ModMisc misc;
         frmProperties form(misc, m_dir->path(), nullptr);

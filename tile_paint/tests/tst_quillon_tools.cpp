@@ -320,7 +320,7 @@ private Q_SLOTS:
         QCOMPARE(host->progress.back(), 0);
     }
 
-    void generatorIsTheOldRuntimes()
+    void generatorRepeatsTheKitSequence()
     {
         Rnd::reset();
         QCOMPARE(qRound(Rnd::next() * 1e7f), 7055475);
