@@ -142,21 +142,79 @@ void pictures(const QString &cursors)
     put("fuzz_bmpheader", "one-bit.bmp", bitmap(mono));
 }
 
+// Whole frames enough for the file-info reader, which looks at 4096 bytes.
+QByteArray framesFor4096(int version, int layer, int rateIndex, int bitrateIndex, bool mono)
+{
+    QByteArray frames;
+    for (int n = 1; frames.size() < 4096; ++n)
+        frames = kit::test::silentMpegFrames(version, layer, rateIndex, bitrateIndex, mono, n);
+    return frames;
+}
+
+// An ID3v2 tag around a body: "ID3", version, flags, the body's size in four 7-bit bytes,
+// and a footer when the flags ask for one.
+QByteArray id3Tag(char version, char flags, const QByteArray &body, quint32 claimed = 0)
+{
+    const quint32 size = claimed ? claimed : quint32(body.size());
+    QByteArray size7;
+    for (int shift = 21; shift >= 0; shift -= 7)
+        size7 += char((size >> shift) & 0x7F);
+    const QByteArray tail = QByteArray(1, version) + '\0' + char(flags) + size7;
+    QByteArray tag = "ID3" + tail + body;
+    if (flags & 0x10)
+        tag += "3DI" + tail;
+    return tag;
+}
+
+// A title frame in UTF-16, as encoders write it: its byte-order mark FF FE looks like a sync.
+QByteArray utf16Title()
+{
+    const QByteArray text = QByteArray("\x01\xFF\xFE", 3) + QByteArray("S\0e\0e\0d\0", 8);
+    return QByteArray("TIT2\0\0\0", 7) + char(text.size()) + QByteArray(2, '\0') + text;
+}
+
+// 4096 zero bytes with `bytes` at `at`.
+QByteArray zerosWith(int at, const QByteArray &bytes)
+{
+    QByteArray r(4096, '\0');
+    r.replace(at, bytes.size(), bytes);
+    return r.left(4096);
+}
+
 void mpeg()
 {
     using kit::test::silentMpegFrames;
-    const QByteArray v1 = silentMpegFrames(1, 3, 0, 9, false, 6);
-    const QByteArray v2 = silentMpegFrames(2, 3, 1, 8, true, 6);
-    const QByteArray v25 = silentMpegFrames(25, 3, 2, 2, true, 4);
-    const QByteArray l2 = silentMpegFrames(1, 2, 1, 5, false, 4);
-    const QByteArray id3 = QByteArray("ID3\x03\x00\x00\x00\x00\x00\x0A", 10) + QByteArray(10, '\0');
-    for (const char *target : {"fuzz_mpegwalk", "fuzz_mpegdecoder", "fuzz_mpegheader"}) {
-        put(target, "mpeg1.mp3", v1);
-        put(target, "mpeg2-mono.mp3", v2);
-        put(target, "mpeg25.mp3", v25);
-        put(target, "layer2.mp3", l2);
-        put(target, "tagged-damaged.mp3", id3 + v1.left(300) + QByteArray(100, '\x55') + v1);
+    const QByteArray id3 = id3Tag(3, 0, QByteArray(10, '\0'));
+    const QByteArray title = utf16Title() + QByteArray(200, '\0');
+    // Short streams, which the walker and the decoder read to their end.
+    {
+        const QByteArray v1 = silentMpegFrames(1, 3, 0, 9, false, 6);
+        for (const char *target : {"fuzz_mpegwalk", "fuzz_mpegdecoder"}) {
+            put(target, "mpeg1.mp3", v1);
+            put(target, "mpeg2-mono.mp3", silentMpegFrames(2, 3, 1, 8, true, 6));
+            put(target, "mpeg25.mp3", silentMpegFrames(25, 3, 2, 2, true, 4));
+            put(target, "layer2.mp3", silentMpegFrames(1, 2, 1, 5, false, 4));
+            put(target, "tagged-damaged.mp3", id3 + v1.left(300) + QByteArray(100, '\x55') + v1);
+        }
     }
+    // The header reader looks at 4096 bytes and finds nothing in fewer.
+    const QByteArray v1 = framesFor4096(1, 3, 0, 9, false);
+    const QByteArray v2 = framesFor4096(2, 3, 1, 8, true);
+    put("fuzz_mpegheader", "mpeg1.mp3", v1);
+    put("fuzz_mpegheader", "mpeg2-mono.mp3", v2);
+    put("fuzz_mpegheader", "mpeg25.mp3", framesFor4096(25, 3, 2, 2, true));
+    put("fuzz_mpegheader", "layer2.mp3", framesFor4096(1, 2, 1, 5, false));
+    put("fuzz_mpegheader", "tagged-damaged.mp3", id3 + v1.left(300) + QByteArray(100, '\x55') + v1);
+    put("fuzz_mpegheader", "tagged-title.mp3", id3Tag(3, 0, title) + v1);
+    put("fuzz_mpegheader", "tagged-footer.mp3", id3Tag(4, 0x10, title) + v2);
+    // The header reader's scan: syncs at half-byte positions and in the last bytes it looks at,
+    // and tags that end too near the file's end or beyond it.
+    put("fuzz_mpegheader", "half-byte-sync.mp3", zerosWith(1000, QByteArray("\x0F\xFF\xB9\x00", 4)) + v1);
+    put("fuzz_mpegheader", "sync-next-to-last.mp3", zerosWith(4093, QByteArray("\xFF\xFB\x90", 3)));
+    put("fuzz_mpegheader", "sync-last.mp3", zerosWith(4094, QByteArray("\xFF\xFB", 2)));
+    put("fuzz_mpegheader", "half-sync-last.mp3", zerosWith(4093, QByteArray("\x0F\xFF\xB9", 3)));
+    put("fuzz_mpegheader", "tagged-short.mp3", id3Tag(3, 0, title + QByteArray(3000, '\0')) + v1.left(2000));
+    put("fuzz_mpegheader", "tag-past-the-end.mp3", id3Tag(3, 0, title, 0x0FFFFFFF) + v1);
 }
 
 void playlists()
