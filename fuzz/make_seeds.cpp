@@ -73,6 +73,9 @@ void textData()
     w.writeLine(QStringLiteral("Ünïcode, ×, €"));
     put("fuzz_textdata", "fields.txt", w.bytes());
     put("fuzz_textdata", "cp1252.txt", QByteArray("caf\xE9,na\xEFve\r\nend"));
+    put("fuzz_textdata", "cp1252-unmapped.txt", QByteArray("a\0b,\x81\x8D\x8F\x90\x9D\r\n", 11));
+    put("fuzz_textdata", "bom.txt", QByteArray("\xEF\xBB\xBF" "bom,line\r\n"));
+    put("fuzz_textdata", "lf-quotes.txt", QByteArray("lf only\nx,\"unterminated, quote\n  ,,\r\r\nlast"));
 }
 
 void rtf()
@@ -80,6 +83,17 @@ void rtf()
     put("fuzz_rtf", "plain.rtf", kit::writeRtf(u"Hello, world"));
     put("fuzz_rtf", "lines.rtf", kit::writeRtf(u"First line\r\nSecond {braced} \\ line\r\n\r\nEnd"));
     put("fuzz_rtf", "unicode.rtf", kit::writeRtf(QStringLiteral("caf\u00E9 \u20AC \u4E2D\u6587 \U0001F600\ttab")));
+    // What other programs write, damaged documents, and text that is no document at all
+    // (the target also writes its bytes as text and reads them back).
+    put("fuzz_rtf", "words.rtf",
+        "{\\rtf1 {\\*\\unknown x}\\u-3913?\\uc2\\u8364ab \\'e9\\~\\-\\_\\:\\bin3 abc{\\b bold}\\\r\n"
+        "\\par\\line\\tab\\lquote\\fonttbl x");
+    put("fuzz_rtf", "bad-escape.rtf", "{\\rtf1 \\'zz}");
+    put("fuzz_rtf", "bin-past-end.rtf", "{\\rtf1 \\bin99 x}");
+    put("fuzz_rtf", "ends-in-word.rtf", "{\\rtf1 x\\");
+    put("fuzz_rtf", "too-deep.rtf", "{\\rtf1 " + QByteArray(600, '{'));
+    put("fuzz_rtf", "plain.txt", QByteArray("Plain caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \xFF\xFE text\twith\x01 controls\r\n"
+                                            "and \\ {braces}"));
 }
 
 void scripts()
@@ -140,6 +154,13 @@ void pictures(const QString &cursors)
     QImage mono(33, 2, QImage::Format_Mono);
     mono.fill(1);
     put("fuzz_bmpheader", "one-bit.bmp", bitmap(mono));
+    // Headers that claim other colour counts, and a file that ends inside them.
+    QByteArray deep = bitmap(img);
+    deep[28] = char(32);
+    put("fuzz_bmpheader", "deep-colour.bmp", deep);
+    deep[28] = deep[29] = char(0xFF);
+    put("fuzz_bmpheader", "huge-count.bmp", deep);
+    put("fuzz_bmpheader", "short.bmp", deep.left(20));
 }
 
 // Whole frames enough for the file-info reader, which looks at 4096 bytes.
@@ -227,6 +248,9 @@ void playlists()
     }
     put("fuzz_userlist", "list.lis", readAll(scratch("list.lis")));
     put("fuzz_autolist", "load1.lst", readAll(scratch("load1.lst")));
+    // Lists from older kits, in Windows-1252.
+    put("fuzz_userlist", "cp1252.lis", QByteArray("\"/m\xFCsic/drei.mp3\",\"x\"\r\n"));
+    put("fuzz_autolist", "cp1252.lst", QByteArray("/m\xFCsic/drei.mp3\r\n/two.mp3\r\n"));
 }
 
 void settings()
@@ -238,6 +262,18 @@ void settings()
         std::exit(1);
     }
     put("fuzz_profile", "Myini.ini", readAll(ini));
+    // Files where the value read and written is not there yet: another section only, the
+    // section without the key, and lines outside any section.
+    const QString other = scratch("other.ini");
+    const QString noKey = scratch("nokey.ini");
+    if (!kit::writeProfileString(QStringLiteral("Other"), QStringLiteral("key"), QStringLiteral("1"), other)
+        || !kit::writeProfileString(QString(), QStringLiteral("other"), QStringLiteral("1"), noKey)) {
+        std::fprintf(stderr, "cannot write a settings file\n");
+        std::exit(1);
+    }
+    put("fuzz_profile", "other-section.ini", readAll(other));
+    put("fuzz_profile", "no-key.ini", readAll(noKey));
+    put("fuzz_profile", "no-section.ini", QByteArray("no section\nload=main3.jpg"));
 }
 
 } // namespace
