@@ -9,8 +9,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const mp3::BitrateTable table = mp3::buildBitrateTable();
     const QString path = kit::fuzz::writeScratch(QStringLiteral("fuzz.mp3"), data, size);
     const QByteArray head = mp3::readHeaderBytes(path);
-    if (head != kit::fuzz::bytes(data, size).left(mp3::HeaderReadBytes))
-        abort(); // the reader gives the file's first bytes
+    const QByteArray file = kit::fuzz::bytes(data, size);
+    const qint64 tag = mp3::id3v2TagLength(file.left(10));
+    if (head != (tag < qint64(size) ? file.mid(qsizetype(tag), mp3::HeaderReadBytes) : QByteArray()))
+        abort(); // the reader gives the file's first bytes, or those after its tag
     mp3::readMpegHeader(head, table);
     mp3::shift_those_bits(head.left(3));
     return 0;

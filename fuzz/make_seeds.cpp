@@ -73,6 +73,9 @@ void textData()
     w.writeLine(QStringLiteral("Ünïcode, ×, €"));
     put("fuzz_textdata", "fields.txt", w.bytes());
     put("fuzz_textdata", "cp1252.txt", QByteArray("caf\xE9,na\xEFve\r\nend"));
+    put("fuzz_textdata", "cp1252-unmapped.txt", QByteArray("a\0b,\x81\x8D\x8F\x90\x9D\r\n", 11));
+    put("fuzz_textdata", "bom.txt", QByteArray("\xEF\xBB\xBF" "bom,line\r\n"));
+    put("fuzz_textdata", "lf-quotes.txt", QByteArray("lf only\nx,\"unterminated, quote\n  ,,\r\r\nlast"));
 }
 
 void rtf()
@@ -80,6 +83,17 @@ void rtf()
     put("fuzz_rtf", "plain.rtf", kit::writeRtf(u"Hello, world"));
     put("fuzz_rtf", "lines.rtf", kit::writeRtf(u"First line\r\nSecond {braced} \\ line\r\n\r\nEnd"));
     put("fuzz_rtf", "unicode.rtf", kit::writeRtf(QStringLiteral("caf\u00E9 \u20AC \u4E2D\u6587 \U0001F600\ttab")));
+    // What other programs write, damaged documents, and text that is no document at all
+    // (the target also writes its bytes as text and reads them back).
+    put("fuzz_rtf", "words.rtf",
+        "{\\rtf1 {\\*\\unknown x}\\u-3913?\\uc2\\u8364ab \\'e9\\~\\-\\_\\:\\bin3 abc{\\b bold}\\\r\n"
+        "\\par\\line\\tab\\lquote\\fonttbl x");
+    put("fuzz_rtf", "bad-escape.rtf", "{\\rtf1 \\'zz}");
+    put("fuzz_rtf", "bin-past-end.rtf", "{\\rtf1 \\bin99 x}");
+    put("fuzz_rtf", "ends-in-word.rtf", "{\\rtf1 x\\");
+    put("fuzz_rtf", "too-deep.rtf", "{\\rtf1 " + QByteArray(600, '{'));
+    put("fuzz_rtf", "plain.txt", QByteArray("Plain caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80 \xFF\xFE text\twith\x01 controls\r\n"
+                                            "and \\ {braces}"));
 }
 
 void scripts()
@@ -140,23 +154,88 @@ void pictures(const QString &cursors)
     QImage mono(33, 2, QImage::Format_Mono);
     mono.fill(1);
     put("fuzz_bmpheader", "one-bit.bmp", bitmap(mono));
+    // Headers that claim other colour counts, and a file that ends inside them.
+    QByteArray deep = bitmap(img);
+    deep[28] = char(32);
+    put("fuzz_bmpheader", "deep-colour.bmp", deep);
+    deep[28] = deep[29] = char(0xFF);
+    put("fuzz_bmpheader", "huge-count.bmp", deep);
+    put("fuzz_bmpheader", "short.bmp", deep.left(20));
+}
+
+// Whole frames enough for the file-info reader, which looks at 4096 bytes.
+QByteArray framesFor4096(int version, int layer, int rateIndex, int bitrateIndex, bool mono)
+{
+    QByteArray frames;
+    for (int n = 1; frames.size() < 4096; ++n)
+        frames = kit::test::silentMpegFrames(version, layer, rateIndex, bitrateIndex, mono, n);
+    return frames;
+}
+
+// An ID3v2 tag around a body: "ID3", version, flags, the body's size in four 7-bit bytes,
+// and a footer when the flags ask for one.
+QByteArray id3Tag(char version, char flags, const QByteArray &body, quint32 claimed = 0)
+{
+    const quint32 size = claimed ? claimed : quint32(body.size());
+    QByteArray size7;
+    for (int shift = 21; shift >= 0; shift -= 7)
+        size7 += char((size >> shift) & 0x7F);
+    const QByteArray tail = QByteArray(1, version) + '\0' + char(flags) + size7;
+    QByteArray tag = "ID3" + tail + body;
+    if (flags & 0x10)
+        tag += "3DI" + tail;
+    return tag;
+}
+
+// A title frame in UTF-16, as encoders write it: its byte-order mark FF FE looks like a sync.
+QByteArray utf16Title()
+{
+    const QByteArray text = QByteArray("\x01\xFF\xFE", 3) + QByteArray("S\0e\0e\0d\0", 8);
+    return QByteArray("TIT2\0\0\0", 7) + char(text.size()) + QByteArray(2, '\0') + text;
+}
+
+// 4096 zero bytes with `bytes` at `at`.
+QByteArray zerosWith(int at, const QByteArray &bytes)
+{
+    QByteArray r(4096, '\0');
+    r.replace(at, bytes.size(), bytes);
+    return r.left(4096);
 }
 
 void mpeg()
 {
     using kit::test::silentMpegFrames;
-    const QByteArray v1 = silentMpegFrames(1, 3, 0, 9, false, 6);
-    const QByteArray v2 = silentMpegFrames(2, 3, 1, 8, true, 6);
-    const QByteArray v25 = silentMpegFrames(25, 3, 2, 2, true, 4);
-    const QByteArray l2 = silentMpegFrames(1, 2, 1, 5, false, 4);
-    const QByteArray id3 = QByteArray("ID3\x03\x00\x00\x00\x00\x00\x0A", 10) + QByteArray(10, '\0');
-    for (const char *target : {"fuzz_mpegwalk", "fuzz_mpegdecoder", "fuzz_mpegheader"}) {
-        put(target, "mpeg1.mp3", v1);
-        put(target, "mpeg2-mono.mp3", v2);
-        put(target, "mpeg25.mp3", v25);
-        put(target, "layer2.mp3", l2);
-        put(target, "tagged-damaged.mp3", id3 + v1.left(300) + QByteArray(100, '\x55') + v1);
+    const QByteArray id3 = id3Tag(3, 0, QByteArray(10, '\0'));
+    const QByteArray title = utf16Title() + QByteArray(200, '\0');
+    // Short streams, which the walker and the decoder read to their end.
+    {
+        const QByteArray v1 = silentMpegFrames(1, 3, 0, 9, false, 6);
+        for (const char *target : {"fuzz_mpegwalk", "fuzz_mpegdecoder"}) {
+            put(target, "mpeg1.mp3", v1);
+            put(target, "mpeg2-mono.mp3", silentMpegFrames(2, 3, 1, 8, true, 6));
+            put(target, "mpeg25.mp3", silentMpegFrames(25, 3, 2, 2, true, 4));
+            put(target, "layer2.mp3", silentMpegFrames(1, 2, 1, 5, false, 4));
+            put(target, "tagged-damaged.mp3", id3 + v1.left(300) + QByteArray(100, '\x55') + v1);
+        }
     }
+    // The header reader looks at 4096 bytes and finds nothing in fewer.
+    const QByteArray v1 = framesFor4096(1, 3, 0, 9, false);
+    const QByteArray v2 = framesFor4096(2, 3, 1, 8, true);
+    put("fuzz_mpegheader", "mpeg1.mp3", v1);
+    put("fuzz_mpegheader", "mpeg2-mono.mp3", v2);
+    put("fuzz_mpegheader", "mpeg25.mp3", framesFor4096(25, 3, 2, 2, true));
+    put("fuzz_mpegheader", "layer2.mp3", framesFor4096(1, 2, 1, 5, false));
+    put("fuzz_mpegheader", "tagged-damaged.mp3", id3 + v1.left(300) + QByteArray(100, '\x55') + v1);
+    put("fuzz_mpegheader", "tagged-title.mp3", id3Tag(3, 0, title) + v1);
+    put("fuzz_mpegheader", "tagged-footer.mp3", id3Tag(4, 0x10, title) + v2);
+    // The header reader's scan: syncs at half-byte positions and in the last bytes it looks at,
+    // and tags that end too near the file's end or beyond it.
+    put("fuzz_mpegheader", "half-byte-sync.mp3", zerosWith(1000, QByteArray("\x0F\xFF\xB9\x00", 4)) + v1);
+    put("fuzz_mpegheader", "sync-next-to-last.mp3", zerosWith(4093, QByteArray("\xFF\xFB\x90", 3)));
+    put("fuzz_mpegheader", "sync-last.mp3", zerosWith(4094, QByteArray("\xFF\xFB", 2)));
+    put("fuzz_mpegheader", "half-sync-last.mp3", zerosWith(4093, QByteArray("\x0F\xFF\xB9", 3)));
+    put("fuzz_mpegheader", "tagged-short.mp3", id3Tag(3, 0, title + QByteArray(3000, '\0')) + v1.left(2000));
+    put("fuzz_mpegheader", "tag-past-the-end.mp3", id3Tag(3, 0, title, 0x0FFFFFFF) + v1);
 }
 
 void playlists()
@@ -169,6 +248,9 @@ void playlists()
     }
     put("fuzz_userlist", "list.lis", readAll(scratch("list.lis")));
     put("fuzz_autolist", "load1.lst", readAll(scratch("load1.lst")));
+    // Lists from older kits, in Windows-1252.
+    put("fuzz_userlist", "cp1252.lis", QByteArray("\"/m\xFCsic/drei.mp3\",\"x\"\r\n"));
+    put("fuzz_autolist", "cp1252.lst", QByteArray("/m\xFCsic/drei.mp3\r\n/two.mp3\r\n"));
 }
 
 void settings()
@@ -180,6 +262,18 @@ void settings()
         std::exit(1);
     }
     put("fuzz_profile", "Myini.ini", readAll(ini));
+    // Files where the value read and written is not there yet: another section only, the
+    // section without the key, and lines outside any section.
+    const QString other = scratch("other.ini");
+    const QString noKey = scratch("nokey.ini");
+    if (!kit::writeProfileString(QStringLiteral("Other"), QStringLiteral("key"), QStringLiteral("1"), other)
+        || !kit::writeProfileString(QString(), QStringLiteral("other"), QStringLiteral("1"), noKey)) {
+        std::fprintf(stderr, "cannot write a settings file\n");
+        std::exit(1);
+    }
+    put("fuzz_profile", "other-section.ini", readAll(other));
+    put("fuzz_profile", "no-key.ini", readAll(noKey));
+    put("fuzz_profile", "no-section.ini", QByteArray("no section\nload=main3.jpg"));
 }
 
 } // namespace

@@ -98,6 +98,37 @@ MpegHeaderInfo readMpegHeader(const QByteArray &bytes, const BitrateTable &table
     return info;
 }
 
+qint64 id3v2TagLength(const QByteArray &head)
+{
+    // "ID3", two version bytes that are not 0xFF, flags, and a size of four 7-bit bytes.
+    if (head.size() < 10 || !head.startsWith("ID3") || quint8(head[3]) == 0xFF || quint8(head[4]) == 0xFF)
+        return 0;
+    qint64 size = 0;
+    for (int i = 6; i < 10; ++i) {
+        const auto b = quint8(head[i]);
+        if (b & 0x80)
+            return 0;
+        size = (size << 7) | b;
+    }
+    const bool footer = quint8(head[5]) & 0x10;
+    return 10 + size + (footer ? 10 : 0);
+}
+
+namespace {
+
+// Reads up to HeaderReadBytes at `offset` into out, in one read.
+void readAt(int fd, qint64 offset, QByteArray &out)
+{
+    out.resize(HeaderReadBytes);
+    ssize_t got = -1;
+    do
+        got = ::pread(fd, out.data(), size_t(HeaderReadBytes), off_t(offset));
+    while (got < 0 && errno == EINTR);
+    out.resize(got > 0 ? qsizetype(got) : 0);
+}
+
+} // namespace
+
 QByteArray readHeaderBytes(const QString &path)
 {
     if (path.isEmpty())
@@ -112,12 +143,13 @@ QByteArray readHeaderBytes(const QString &path)
     QByteArray out;
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        out.resize(HeaderReadBytes);
-        ssize_t got = -1;
-        do
-            got = ::read(fd, out.data(), size_t(HeaderReadBytes));
-        while (got < 0 && errno == EINTR);
-        out.resize(got > 0 ? qsizetype(got) : 0);
+        readAt(fd, 0, out);
+        // Most files begin with a tag, whose text (UTF-16's FF FE among it) is no frame.
+        const qint64 tag = id3v2TagLength(out);
+        if (tag > 0 && tag >= qint64(st.st_size))
+            out.clear();
+        else if (tag > 0)
+            readAt(fd, tag, out);
     }
     ::close(fd);
     return out;

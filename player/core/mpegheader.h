@@ -21,6 +21,10 @@ QByteArray shift_those_bits(const QByteArray &dIN);
 // How many bytes of a file the reader looks at, read in one read.
 constexpr int HeaderReadBytes = 4096;
 
+// The whole length of an ID3v2 tag that these first bytes of a file begin with (its 10-byte
+// header, the size its header gives, and 10 more for a footer), or 0 when they begin with none.
+qint64 id3v2TagLength(const QByteArray &head);
+
 struct MpegHeaderInfo
 {
     bool ok = false;           // a sync was found in a whole read
@@ -31,12 +35,14 @@ struct MpegHeaderInfo
     QString sampleRate;        // in Hz as decimal text; empty for a reserved code
 };
 
-// Decodes the first frame sync's header in the first bytes of a file; a read shorter than
+// Decodes the first frame sync's header in a read of readHeaderBytes; a read shorter than
 // HeaderReadBytes, no sync, or a sync too near the end gives ok false.
 MpegHeaderInfo readMpegHeader(const QByteArray &bytes, const BitrateTable &table);
 
-// The first HeaderReadBytes of a regular file, in one read; fewer when it is shorter or
-// cannot be read. Never creates a file, nor waits on anything but a regular file.
+// The first HeaderReadBytes of a regular file, in one read, or for a file that begins with an
+// ID3v2 tag the HeaderReadBytes after the tag; fewer when the file holds fewer (none when the
+// tag claims more than the file) or cannot be read. Never creates a file, nor waits on
+// anything but a regular file.
 QByteArray readHeaderBytes(const QString &path);
 
 } // namespace mp3

@@ -13,7 +13,7 @@ class TstFileInfo : public QObject
     Q_OBJECT
 private:
     Fixture m_fx;
-    QString m_low, m_high, m_short, m_wave;
+    QString m_low, m_high, m_short, m_wave, m_tagged;
 
     // Double-clicks entry `row` of the playlist, as the user plays it.
     void playEntry(mp3::frmMain &w, int row)
@@ -40,6 +40,14 @@ private Q_SLOTS:
         QVERIFY(mp3test::writeFile(m_short, mp3test::readFile(m_high).left(4000)));
         m_wave = m_fx.musicDir() + QStringLiteral("/tone.wav");
         QVERIFY(mp3test::writeFile(m_wave, mp3test::readFile(m_high)));
+        // A title in UTF-16 puts FF FE in the tag before the first frame.
+        m_tagged = m_fx.musicDir() + QStringLiteral("/tagged.mp3");
+        QVERIFY2(kit::test::encodeTone(m_tagged, 44100, 2, 1.0,
+                                       {QStringLiteral("-b"), QStringLiteral("128"), QStringLiteral("--id3v2-only"),
+                                        QStringLiteral("--id3v2-utf16"), QStringLiteral("--tt"), QStringLiteral("Title")},
+                                       &error),
+                 qPrintable(error));
+        QVERIFY(mp3test::readFile(m_tagged).startsWith("ID3"));
     }
 
     // Each play of an entry shows what its header says; an entry that gives no header
@@ -57,6 +65,8 @@ private Q_SLOTS:
                                     << "ID: MPEG-2\nLayer: Layer III\nBitrate: 32000\nSample rate: 22050";
         QTest::newRow("too short for the reader") << 2 << "" << "" << "" << "";
         QTest::newRow("not an .mp3 name") << 3 << "" << "" << "" << " ";
+        QTest::newRow("tagged MPEG-1 128k") << 4 << "128" << "MPEG-III" << "44100"
+                                            << "ID: MPEG-1\nLayer: Layer III\nBitrate: 128000\nSample rate: 44100";
     }
     void playShowsTheHeader()
     {
@@ -66,7 +76,7 @@ private Q_SLOTS:
         QFETCH(QString, rate);
         QFETCH(QString, info);
         auto w = m_fx.makePlayer();
-        mp3test::fill(*w, {m_low, m_high, m_short, m_wave});
+        mp3test::fill(*w, {m_low, m_high, m_short, m_wave, m_tagged});
         // The display texts are bare names, and the current folder is elsewhere.
         QVERIFY(QDir::currentPath() != m_fx.musicDir());
         playEntry(*w, 1);

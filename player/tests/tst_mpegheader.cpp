@@ -1,5 +1,8 @@
 #include "core/mpegheader.h"
+#include "files.h"
+#include "mediafixtures/mp3fixtures.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using mp3::MpegHeaderInfo;
@@ -19,6 +22,27 @@ QString info(const char *id, const char *layer, int bitrate, const char *rate)
 {
     return QStringLiteral("ID: %1\nLayer: %2\nBitrate: %3\nSample rate: %4")
         .arg(QLatin1String(id), QLatin1String(layer), QString::number(bitrate), QLatin1String(rate));
+}
+
+// An ID3v2 tag's 10-byte header: version, flags, and the body's size in four 7-bit bytes.
+QByteArray tagHeader(char version, char flags, quint32 bodySize)
+{
+    QByteArray h("ID3", 3);
+    h += version;
+    h += '\0';
+    h += flags;
+    for (int shift = 21; shift >= 0; shift -= 7)
+        h += char((bodySize >> shift) & 0x7F);
+    return h;
+}
+
+// A tag body as an encoder writes it: a title frame in UTF-16 (FF FE first), then padding.
+QByteArray titleTagBody(int size)
+{
+    const QByteArray text = QByteArray("\x01\xFF\xFE", 3) + QByteArray("T\0i\0t\0l\0e\0", 10);
+    QByteArray frame = QByteArray("TIT2\0\0\0", 7) + char(text.size()) + QByteArray(2, '\0') + text;
+    frame.resize(size, '\0');
+    return frame;
 }
 
 } // namespace
@@ -110,10 +134,9 @@ private Q_SLOTS:
             << readOf(4094, QByteArray("\x0F\xFF\xB9", 3)) << false << "" << 0.0 << "" << "";
         QTest::newRow("no sync") << readOf(1, QByteArray()) << false << "" << 0.0 << "" << "";
         QTest::newRow("short file") << readOf(1, l3, 4000) << false << "" << 0.0 << "" << "";
-        QByteArray tag = readOf(1, QByteArray("ID3\x03\x00\x00\x00\x00\x10\x00", 10));
-        tag.replace(40, 3, QByteArray("\xFF\xF0\x00", 3));
-        tag.replace(3000, 4, l3);
-        QTest::newRow("a tag's 0xFF 0xF0 comes first") << tag << true
+        QByteArray early = readOf(41, QByteArray("\xFF\xF0\x00", 3));
+        early.replace(3000, 4, l3);
+        QTest::newRow("an earlier 0xFF 0xF0 comes first") << early << true
             << info("MPEG-2", "", 0, "22050") << 0.0 << "MPEG-2" << "22050";
     }
     void read()
@@ -133,6 +156,57 @@ private Q_SLOTS:
         QCOMPARE(got.kbps, kbps);
         QCOMPARE(got.mpegText, mpeg);
         QCOMPARE(got.sampleRate, rate);
+    }
+
+    // A file that begins with an ID3v2 tag is read from the first byte after it; the tag's
+    // size is checked against the file's.
+    void readsAfterATag_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("readStart"); // the first bytes the read gives
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("text");
+
+        const QByteArray audio = kit::test::silentMpegFrames(1, 3, 0, 9, false, 12); // 128k 44.1k
+        const QByteArray frame = audio.left(4);
+        const QString l3 = info("MPEG-1", "Layer III", 128000, "44100");
+        QTest::newRow("no tag") << audio << frame << true << l3;
+        QTest::newRow("no tag header: a title's FF FE is taken as before")
+            << titleTagBody(300) + audio << titleTagBody(4) << true << info("MPEG-1", "Layer I", 160000, "48000");
+        QTest::newRow("tag with a UTF-16 title")
+            << tagHeader(3, 0, 2000) + titleTagBody(2000) + audio << frame << true << l3;
+        QTest::newRow("tag of version 2.4 with a footer")
+            << tagHeader(4, 0x10, 600) + titleTagBody(600) + QByteArray("3DI\x04\x00\x10\x00\x00\x04\x58", 10) + audio
+            << frame << true << l3;
+        QTest::newRow("tag larger than the file")
+            << tagHeader(3, 0, 0x0FFFFFFF) + titleTagBody(300) + audio << QByteArray() << false << "";
+        QTest::newRow("tag ending at the file's end")
+            << tagHeader(3, 0, quint32(300 + audio.size())) + titleTagBody(300) + audio << QByteArray() << false << "";
+        QTest::newRow("tag ending 4095 bytes from the end")
+            << tagHeader(3, 0, 300) + titleTagBody(300) + audio.left(4095) << frame << false << "";
+        QTest::newRow("tag ending 4096 bytes from the end")
+            << tagHeader(3, 0, 300) + titleTagBody(300) + audio.left(4096) << frame << true << l3;
+        QByteArray notSynchsafe = tagHeader(3, 0, 300);
+        notSynchsafe[8] = char(0x82);
+        QTest::newRow("a size byte over 0x7F is no tag")
+            << notSynchsafe + audio << notSynchsafe.left(4) << true << l3;
+    }
+    void readsAfterATag()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, readStart);
+        QFETCH(bool, ok);
+        QFETCH(QString, text);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tagged.mp3"));
+        QVERIFY(kit::test::writeFile(path, file));
+        const QByteArray read = mp3::readHeaderBytes(path);
+        QCOMPARE(read.left(readStart.size()), readStart);
+        if (readStart.isEmpty())
+            QVERIFY(read.isEmpty());
+        const MpegHeaderInfo got = mp3::readMpegHeader(read, mp3::buildBitrateTable());
+        QCOMPARE(got.ok, ok);
+        QCOMPARE(got.infoText, text);
     }
 };
 
