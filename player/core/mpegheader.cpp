@@ -1,10 +1,11 @@
 #include "mpegheader.h"
 
+#include "core/regularfile.h"
+
 #include <QFile>
 #include <QStringList>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -133,16 +134,12 @@ QByteArray readHeaderBytes(const QString &path)
 {
     if (path.isEmpty())
         return {};
-    const QByteArray native = QFile::encodeName(path);
-    int fd = -1;
-    do
-        fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
+    const int fd = kit::openRegularFile(path, nullptr);
     if (fd < 0)
         return {};
     QByteArray out;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) == 0) {
         readAt(fd, 0, out);
         // Most files begin with a tag, whose text (UTF-16's FF FE among it) is no frame.
         const qint64 tag = id3v2TagLength(out);
