@@ -6,6 +6,7 @@
 #include "core/savefile.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 
 namespace npc {
@@ -14,6 +15,24 @@ namespace {
 QString shown(const QString &path)
 {
     return QStringLiteral("\"%1\"").arg(QFileInfo(path).fileName());
+}
+
+QString bytes(qint64 n)
+{
+    return QLocale(QLocale::English).toString(n);
+}
+
+// The size limit as the messages name it.
+QString sizeLimit()
+{
+    return QStringLiteral("%1 bytes (64 MiB)").arg(bytes(MaxScriptFileSize));
+}
+
+QString tooLargeToSave(const QString &size)
+{
+    return QStringLiteral("The script was not saved: its file would take %1 bytes, and Open reads script "
+                          "files of at most %2.")
+        .arg(size, sizeLimit());
 }
 } // namespace
 
@@ -47,9 +66,9 @@ ScriptLoad loadScriptFile(const QString &path)
         return result;
     }
     if (info.size() > MaxScriptFileSize) {
-        result.error = QStringLiteral("The script %1 is too large to open (%2 bytes).")
-                           .arg(shown(path))
-                           .arg(info.size());
+        result.error = QStringLiteral("The script %1 is too large to open: it has %2 bytes, and script files "
+                                      "of at most %3 open.")
+                           .arg(shown(path), bytes(info.size()), sizeLimit());
         return result;
     }
     QString why;
@@ -91,6 +110,12 @@ ScriptSave saveScriptFile(const QString &path, const QString &script,
                            .arg(modScramble::describeShiftError(shiftError, script));
         return result;
     }
+    // Every character takes at least a byte: a script this long needs no document to tell.
+    if (shifted.size() > MaxScriptFileSize) {
+        result.refused = true;
+        result.error = tooLargeToSave(QStringLiteral("more than ") + bytes(shifted.size()));
+        return result;
+    }
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
         result.error = QStringLiteral("%1 is not a file; the script was not saved.").arg(shown(path));
@@ -100,6 +125,11 @@ ScriptSave saveScriptFile(const QString &path, const QString &script,
     kit::RtfWriteOptions plain = options;
     plain.lineBreaksAsParagraphs = false;
     const QByteArray document = kit::writeRtf(shifted, plain);
+    if (document.size() > MaxScriptFileSize) {
+        result.refused = true;
+        result.error = tooLargeToSave(bytes(document.size()));
+        return result;
+    }
     QString why;
     if (!kit::saveFile(path, document, &why)) {
         result.error = QStringLiteral("The script %1 cannot be written: %2").arg(shown(path), why);

@@ -8,7 +8,7 @@
 // NPC script files: a rich-text document whose text is the shifted script.
 namespace npc {
 
-// A script file is read whole; nothing a script editor writes comes near this.
+// A script file is read whole, and only up to this size; Save writes nothing larger.
 inline constexpr qint64 MaxScriptFileSize = 64 * 1024 * 1024;
 
 // The file in the kit's NPCs folder, under the name exactly as typed.
@@ -35,8 +35,8 @@ struct ScriptSave
 };
 
 // Shifts the script and writes it through a save file: nothing is written when the script
-// cannot be shifted, a read-only file is not replaced, and a failed write leaves the old
-// file whole.
+// cannot be shifted or its file would be one Open refuses, a read-only file is not
+// replaced, and a failed write leaves the old file whole.
 ScriptSave saveScriptFile(const QString &path, const QString &script,
                           const kit::RtfWriteOptions &options = {});
 

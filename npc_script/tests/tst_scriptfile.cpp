@@ -201,6 +201,52 @@ private Q_SLOTS:
         QCOMPARE(QDir(npcs()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("t.npc")});
     }
 
+    // What Save writes, Open reads: a script whose file would pass the reader's limit is
+    // refused before anything is written, with the limit named.
+    void scriptTooLargeToOpenIsNotSaved_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("report");
+        // "~" and above take four bytes each once shifted: 17 Mi of them in short lines.
+        QString escaped;
+        const QString line = QString(60, u'~') + QStringLiteral("\r\n");
+        escaped.reserve(17 * 1024 * 1024 + line.size());
+        while (escaped.size() < 17 * 1024 * 1024)
+            escaped += line;
+        QTest::newRow("escaped characters") << escaped << QStringLiteral("its file would take 7");
+        QTest::newRow("more characters than the limit")
+            << QString(npc::MaxScriptFileSize + 1, u'a') << QStringLiteral("more than 67,108,865 bytes");
+    }
+    void scriptTooLargeToOpenIsNotSaved()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, report);
+        const QString path = npc::scriptPath(m_paths, QStringLiteral("t.npc"));
+        QVERIFY(npc::saveScriptFile(path, QStringLiteral("kept")).ok);
+        const QByteArray before = kit::test::readFile(path);
+        const npc::ScriptSave save = npc::saveScriptFile(path, script);
+        QVERIFY(!save.ok);
+        QVERIFY(save.refused);
+        QVERIFY2(save.error.contains(report), qPrintable(save.error));
+        QVERIFY2(save.error.contains(QLatin1String("at most 67,108,864 bytes (64 MiB)")), qPrintable(save.error));
+        QCOMPARE(kit::test::readFile(path), before);
+        QCOMPARE(QDir(npcs()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("t.npc")});
+    }
+
+    void fileTooLargeToOpenNamesTheLimit()
+    {
+        const QString path = npc::scriptPath(m_paths, QStringLiteral("big.npc"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(npc::MaxScriptFileSize + 1));   // sparse: nothing to write
+        file.close();
+        const npc::ScriptLoad load = npc::loadScriptFile(path);
+        QVERIFY(!load.ok);
+        QVERIFY2(load.error.contains(QLatin1String("\"big.npc\" is too large to open")), qPrintable(load.error));
+        QVERIFY2(load.error.contains(QLatin1String("67,108,865 bytes")), qPrintable(load.error));
+        QVERIFY2(load.error.contains(QLatin1String("at most 67,108,864 bytes (64 MiB)")), qPrintable(load.error));
+    }
+
     void readOnlyFileIsNotReplaced()
     {
         const QString path = npc::scriptPath(m_paths, QStringLiteral("t.npc"));
