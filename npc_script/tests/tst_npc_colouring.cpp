@@ -2,6 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QRandomGenerator>
 
 #include "core/keywords.h"
@@ -129,6 +133,97 @@ private Q_SLOTS:
         QCOMPARE(colourCodes(box), QStringLiteral("????kkkkkk"));
         QVERIFY(box->textCursor().hasSelection());
         QCOMPARE(box->textCursor().selectionStart(), 0);
+    }
+
+    // Ctrl+Z takes back what was typed, never the colouring alone: each undo shows a text
+    // the box showed before, with the colours it had then, and redo goes forward again.
+    void undoTakesBackTypingWithItsColours_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("word after a script") << "Say hello" << " Move";
+        QTest::newRow("keywords one after the other") << "" << "Name Me (True)";
+        QTest::newRow("colours staying on their characters") << "x" << "Move<~~";
+        QTest::newRow("lines") << "Say\r\nhi" << "\nTake\nGive";
+    }
+    void undoTakesBackTypingWithItsColours()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, keys);
+        Window win;
+        npc::ScriptBox *box = win.box();
+        box->setFocus();
+        box->setScriptText(script);
+        using State = std::pair<QString, QString>;
+        const auto state = [box] { return State{box->scriptText(), colourCodes(box)}; };
+        QList<State> shown{state()};
+        for (QChar key : keys) {
+            typeKeys(box, QString(key));
+            shown.append(state());
+        }
+        const State typed = shown.last();
+        qsizetype at = shown.size() - 1;
+        while (box->document()->isUndoAvailable()) {
+            const State before = state();
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            const State now = state();
+            QVERIFY2(now.first != before.first, qPrintable(QStringLiteral("undo kept \"%1\"").arg(now.first)));
+            qsizetype i = at - 1;
+            while (i >= 0 && shown[i] != now)
+                --i;
+            QVERIFY2(i >= 0, qPrintable(QStringLiteral("\"%1\" shown as %2").arg(now.first, now.second)));
+            at = i;
+            QVERIFY(caretAtEnd(box));
+        }
+        QCOMPARE(state(), shown.first());
+        while (box->document()->isRedoAvailable())
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(state(), typed);
+    }
+
+    // Save colours the script afresh; that is no step either: Ctrl+Z takes back the last edit.
+    void undoAfterSaveTakesBackTheEdit()
+    {
+        Window win;
+        npc::ScriptBox *box = win.box();
+        win.get<QLineEdit>("txtFile")->setText(QStringLiteral("t.npc"));
+        box->setFocus();
+        typeKeys(box, QStringLiteral("Move<"));
+        const QString blue = colourCodes(box);
+        typeKeys(box, QStringLiteral("~"));
+        QCOMPARE(colourCodes(box), QStringLiteral("BBB"));
+        win.trigger("mnuFileSave");
+        QCOMPARE(colourCodes(box), QStringLiteral("kkk"));
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->scriptText(), QStringLiteral("Move"));
+        QCOMPARE(colourCodes(box), blue);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(box->scriptText(), QStringLiteral("ove"));
+        QCOMPARE(colourCodes(box), QStringLiteral("kkk"));
+    }
+
+    // The box's own menu undoes the same way as Ctrl+Z.
+    void undoFromTheMenu()
+    {
+        Window win;
+        npc::ScriptBox *box = win.box();
+        box->setScriptText(QStringLiteral("Say hello"));
+        box->setFocus();
+        typeKeys(box, QStringLiteral(" Move"));
+        QTimer::singleShot(0, box, [] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            for (QAction *a : menu->actions()) {
+                if (a->objectName() == QLatin1String("edit-undo"))
+                    a->trigger();
+            }
+            menu->close();
+        });
+        const QPoint at(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(box->viewport(), &event);
+        QCOMPARE(box->scriptText(), QStringLiteral("Say hello"));
+        QCOMPARE(colourCodes(box), QStringLiteral("kkkkkkkkk"));
     }
 
     // Keystrokes, pastes and undo anywhere in a script: after each, the first occurrence of

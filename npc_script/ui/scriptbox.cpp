@@ -2,6 +2,10 @@
 
 #include "core/runtime.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -45,14 +49,95 @@ void ScriptBox::setScriptText(const QString &text)
     document()->clearUndoRedoStacks();
 }
 
+void ScriptBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Undo)) {
+        undoEdit();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Redo)) {
+        redoEdit();
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void ScriptBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu(event->pos());
+    for (QAction *action : menu->actions()) {
+        void (ScriptBox::*step)() = nullptr;
+        if (action->objectName() == QLatin1String("edit-undo"))
+            step = &ScriptBox::undoEdit;
+        else if (action->objectName() == QLatin1String("edit-redo"))
+            step = &ScriptBox::redoEdit;
+        if (step) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, step);
+        }
+    }
+    menu->exec(event->globalPos());
+    delete menu;
+}
+
+void ScriptBox::undoEdit()
+{
+    // The document keeps each colouring as a step after the edit that caused it: undo goes
+    // back to and through the last change of text.
+    m_replaying = true;
+    int undone = 0;
+    bool changed = false;
+    while (!changed && document()->isUndoAvailable()) {
+        const quint64 before = m_textChanges;
+        document()->undo();
+        ++undone;
+        changed = m_textChanges != before;
+    }
+    // Colours with no edit before them are not a step of their own: they stay.
+    if (!changed) {
+        while (undone-- > 0)
+            document()->redo();
+    }
+    m_replaying = false;
+    onTextChanged();
+}
+
+void ScriptBox::redoEdit()
+{
+    // Forward through the next change of text and the colourings that followed it, up to
+    // the change after it.
+    m_replaying = true;
+    bool changed = false;
+    while (document()->isRedoAvailable()) {
+        const quint64 before = m_textChanges;
+        document()->redo();
+        if (m_textChanges != before) {
+            if (changed) {
+                document()->undo();
+                break;
+            }
+            changed = true;
+        }
+    }
+    m_replaying = false;
+    onTextChanged();
+}
+
 void ScriptBox::onContentsChange(int position, int removed, int added)
 {
-    if (m_busy || m_edits < 0)
+    if (m_busy)
         return;
+    if (m_edits < 0) {
+        ++m_textChanges;   // cannot tell a format change from an edit here
+        return;
+    }
     const int length = document()->characterCount() - 1;   // without the closing paragraph mark
     if (position < 0 || removed < 0 || added < 0 || position > m_lastText.size() ||
         removed > m_lastText.size() - position || position + added > length) {
         m_edits = -1;   // a change we cannot follow: the next colouring starts afresh
+        ++m_textChanges;
         return;
     }
     QTextCursor c(document());
@@ -63,6 +148,7 @@ void ScriptBox::onContentsChange(int position, int removed, int added)
     if (removed == added && QStringView(m_lastText).sliced(position, removed) == inserted)
         return;
     m_lastText.replace(position, removed, inserted);
+    ++m_textChanges;
     if (m_edits == 0) {
         m_editFrom = position;
         m_editRemoved = removed;
@@ -74,7 +160,7 @@ void ScriptBox::onContentsChange(int position, int removed, int added)
 
 void ScriptBox::onTextChanged()
 {
-    if (m_busy)
+    if (m_busy || m_replaying)
         return;
     const int edits = m_edits;
     m_edits = 0;
