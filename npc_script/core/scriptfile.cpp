@@ -17,7 +17,7 @@ QString shown(const QString &path)
     return QStringLiteral("\"%1\"").arg(QFileInfo(path).fileName());
 }
 
-QString bytes(qint64 n)
+QString number(qint64 n)
 {
     return QLocale(QLocale::English).toString(n);
 }
@@ -25,7 +25,35 @@ QString bytes(qint64 n)
 // The size limit as the messages name it.
 QString sizeLimit()
 {
-    return QStringLiteral("%1 bytes (64 MiB)").arg(bytes(MaxScriptFileSize));
+    return QStringLiteral("%1 bytes (64 MiB)").arg(number(MaxScriptFileSize));
+}
+
+struct LongLine
+{
+    qsizetype number = 0;   // from 1; 0 when no line is too long
+    qsizetype length = 0;
+};
+
+// The first line longer than the script box takes; CR LF, CR and LF each end a line.
+LongLine firstTooLongLine(QStringView script)
+{
+    qsizetype number = 1, start = 0;
+    for (qsizetype i = 0; i <= script.size(); ++i) {
+        if (i < script.size() && script[i] != u'\r' && script[i] != u'\n')
+            continue;
+        if (i - start > MaxScriptLineLength)
+            return {number, i - start};
+        if (i + 1 < script.size() && script[i] == u'\r' && script[i + 1] == u'\n')
+            ++i;
+        ++number;
+        start = i + 1;
+    }
+    return {};
+}
+
+QString lineLimit()
+{
+    return QStringLiteral("%1 characters").arg(number(MaxScriptLineLength));
 }
 
 QString tooLargeToSave(const QString &size)
@@ -68,7 +96,7 @@ ScriptLoad loadScriptFile(const QString &path)
     if (info.size() > MaxScriptFileSize) {
         result.error = QStringLiteral("The script %1 is too large to open: it has %2 bytes, and script files "
                                       "of at most %3 open.")
-                           .arg(shown(path), bytes(info.size()), sizeLimit());
+                           .arg(shown(path), number(info.size()), sizeLimit());
         return result;
     }
     QString why;
@@ -93,6 +121,12 @@ ScriptLoad loadScriptFile(const QString &path)
                            .arg(shown(path), modScramble::describeShiftError(shiftError, doc.text));
         return result;
     }
+    if (const LongLine line = firstTooLongLine(script); line.number > 0) {
+        result.error = QStringLiteral("The script %1 cannot be opened: its line %2 has %3 characters, and the "
+                                      "script box takes lines of at most %4.")
+                           .arg(shown(path), number(line.number), number(line.length), lineLimit());
+        return result;
+    }
     result.ok = true;
     result.script = script;
     return result;
@@ -110,10 +144,17 @@ ScriptSave saveScriptFile(const QString &path, const QString &script,
                            .arg(modScramble::describeShiftError(shiftError, script));
         return result;
     }
+    if (const LongLine line = firstTooLongLine(script); line.number > 0) {
+        result.refused = true;
+        result.error = QStringLiteral("The script was not saved: its line %1 has %2 characters, and Open takes "
+                                      "lines of at most %3.")
+                           .arg(number(line.number), number(line.length), lineLimit());
+        return result;
+    }
     // Every character takes at least a byte: a script this long needs no document to tell.
     if (shifted.size() > MaxScriptFileSize) {
         result.refused = true;
-        result.error = tooLargeToSave(QStringLiteral("more than ") + bytes(shifted.size()));
+        result.error = tooLargeToSave(QStringLiteral("more than ") + number(shifted.size()));
         return result;
     }
     const QFileInfo info(path);
@@ -127,7 +168,7 @@ ScriptSave saveScriptFile(const QString &path, const QString &script,
     const QByteArray document = kit::writeRtf(shifted, plain);
     if (document.size() > MaxScriptFileSize) {
         result.refused = true;
-        result.error = tooLargeToSave(bytes(document.size()));
+        result.error = tooLargeToSave(number(document.size()));
         return result;
     }
     QString why;

@@ -226,6 +226,51 @@ private Q_SLOTS:
         QCOMPARE(colourCodes(box), QStringLiteral("kkkkkkkkk"));
     }
 
+    // Lines break at word ends, and anywhere once the text holds a run with no place to
+    // break it that is too long to lay out quickly (the window froze on such a line).
+    void lineBreaking_data()
+    {
+        QTest::addColumn<QString>("before");     // set first
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("deleteAt");        // -1: nothing typed
+        QTest::addColumn<bool>("anywhere");
+        const QString word(5000, u'x');
+        QTest::newRow("words") << QString() << QStringLiteral("Say hello to all") << -1 << false;
+        QTest::newRow("a long line of words") << QString() << QStringLiteral("Move x ").repeated(20000) << -1
+                                              << false;
+        QTest::newRow("one long word") << QString() << QStringLiteral("Name\r\n") + word << -1 << true;
+        QTest::newRow("blanks that give no place to break") << QString() << QStringLiteral("! ").repeated(3000)
+                                                            << -1 << true;
+        QTest::newRow("words after a long word") << word << QStringLiteral("Say hello") << -1 << false;
+        QTest::newRow("two words joined by a delete")
+            << QString() << QString(3000, u'a') + u' ' + QString(3000, u'b') << 3000 << true;
+        QTest::newRow("a short word joined") << QString() << QString(3000, u'a') + QStringLiteral(" bb") << 3000
+                                             << false;
+    }
+    void lineBreaking()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, script);
+        QFETCH(int, deleteAt);
+        QFETCH(bool, anywhere);
+        Window win;
+        npc::ScriptBox *box = win.box();
+        if (!before.isEmpty())
+            box->setScriptText(before);
+        box->setScriptText(script);
+        if (deleteAt >= 0) {
+            box->setFocus();
+            QTextCursor c = box->textCursor();
+            c.setPosition(deleteAt);
+            box->setTextCursor(c);
+            QTest::keyClick(box, Qt::Key_Delete);
+            script.remove(deleteAt, 1);
+        }
+        QCOMPARE(box->wordWrapMode(),
+                 anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QVERIFY(box->scriptText() == script);
+    }
+
     // Keystrokes, pastes and undo anywhere in a script: after each, the first occurrence of
     // every keyword shows its colour, as a colouring of the whole text would give it.
     void firstOccurrencesColouredAfterEveryEdit()

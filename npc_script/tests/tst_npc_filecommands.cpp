@@ -208,6 +208,10 @@ private Q_SLOTS:
         QTest::newRow("not rich text") << QByteArray("Name = Bob");
         QTest::newRow("cut short") << QByteArray("{\\rtf1\\ansi \\'cf\\'e2");
         QTest::newRow("code below the shift") << QByteArray("{\\rtf1 plain\\'00words}");
+        kit::RtfWriteOptions plain;
+        plain.lineBreaksAsParagraphs = false;
+        QTest::newRow("a line too long for the box")
+            << kit::writeRtf(npc::modScramble::ScrambleScript(QString(npc::MaxScriptLineLength + 1, u'x')), plain);
     }
     void badFileKeepsTheScript()
     {

@@ -7,12 +7,50 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
 
 namespace npc {
+
+namespace {
+
+// Breaking lines where words end, the layout spends time that grows with the square of a
+// run of characters with no place to break (half a minute for a 1 MB one). A text holding
+// a longer run is broken anywhere instead.
+constexpr qsizetype LongestUnbrokenRun = 4096;
+
+bool isLineEnd(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+// Whether a line of the text holds a run of more than LongestUnbrokenRun characters with
+// no place where the layout may break it.
+bool hasUnbrokenRun(QStringView text)
+{
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !isLineEnd(text[i]))
+            continue;
+        const qsizetype length = i - lineStart;
+        if (length > LongestUnbrokenRun) {
+            QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text.constData() + lineStart, length);
+            qsizetype previous = 0;
+            for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+                if (at - previous > LongestUnbrokenRun)
+                    return true;
+                previous = at;
+            }
+        }
+        lineStart = i + 1;
+    }
+    return false;
+}
+
+} // namespace
 
 ScriptBox::ScriptBox(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -42,6 +80,12 @@ void ScriptBox::setScriptText(const QString &text)
     // current format, a pass over the whole text that the colouring makes needless. The
     // text insertion takes CR LF, LF and a CR alone each as one line break.
     m_busy = true;
+    const QTextOption::WrapMode wrap =
+        hasUnbrokenRun(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wrap != wordWrapMode()) {
+        document()->setPlainText(QString());   // the old text is not laid out again
+        setWordWrapMode(wrap);
+    }
     document()->setPlainText(text);
     m_busy = false;
     colourKeywords();
@@ -131,6 +175,7 @@ void ScriptBox::onContentsChange(int position, int removed, int added)
         return;
     if (m_edits < 0) {
         ++m_textChanges;   // cannot tell a format change from an edit here
+        breakAnywhereIfNeeded(document()->toRawText());
         return;
     }
     const int length = document()->characterCount() - 1;   // without the closing paragraph mark
@@ -138,6 +183,7 @@ void ScriptBox::onContentsChange(int position, int removed, int added)
         removed > m_lastText.size() - position || position + added > length) {
         m_edits = -1;   // a change we cannot follow: the next colouring starts afresh
         ++m_textChanges;
+        breakAnywhereIfNeeded(document()->toRawText());
         return;
     }
     QTextCursor c(document());
@@ -149,6 +195,10 @@ void ScriptBox::onContentsChange(int position, int removed, int added)
         return;
     m_lastText.replace(position, removed, inserted);
     ++m_textChanges;
+    // Only a run through the edit can be new; the layout comes after this signal.
+    const qsizetype from = std::max<qsizetype>(0, position - LongestUnbrokenRun - 1);
+    const qsizetype to = std::min<qsizetype>(m_lastText.size(), position + added + LongestUnbrokenRun + 1);
+    breakAnywhereIfNeeded(QStringView(m_lastText).sliced(from, to - from));
     if (m_edits == 0) {
         m_editFrom = position;
         m_editRemoved = removed;
@@ -156,6 +206,12 @@ void ScriptBox::onContentsChange(int position, int removed, int added)
     }
     m_editFrom = std::min<qsizetype>(m_editFrom, position);
     ++m_edits;
+}
+
+void ScriptBox::breakAnywhereIfNeeded(QStringView text)
+{
+    if (wordWrapMode() != QTextOption::WrapAnywhere && hasUnbrokenRun(text))
+        setWordWrapMode(QTextOption::WrapAnywhere);
 }
 
 void ScriptBox::onTextChanged()

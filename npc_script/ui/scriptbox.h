@@ -36,6 +36,8 @@ private:
     void undoEdit();
     void redoEdit();
     void onContentsChange(int position, int removed, int added);
+    // Lines break anywhere from now on if the text holds a run too long to break at words.
+    void breakAnywhereIfNeeded(QStringView text);
     void onTextChanged();
     void applyColours();
     bool hasColour(qsizetype position, qsizetype length, const QColor &colour) const;
