@@ -5,7 +5,6 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTimer>
 #include <QRandomGenerator>
 
 #include "core/keywords.h"
@@ -210,18 +209,19 @@ private Q_SLOTS:
         box->setScriptText(QStringLiteral("Say hello"));
         box->setFocus();
         typeKeys(box, QStringLiteral(" Move"));
-        QTimer::singleShot(0, box, [] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            QVERIFY(menu);
-            for (QAction *a : menu->actions()) {
-                if (a->objectName() == QLatin1String("edit-undo"))
-                    a->trigger();
-            }
-            menu->close();
-        });
         const QPoint at(5, 5);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->viewport()->mapToGlobal(at));
         QApplication::sendEvent(box->viewport(), &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction *undo = nullptr;
+        for (QAction *a : menu->actions()) {
+            if (a->objectName() == QLatin1String("edit-undo"))
+                undo = a;
+        }
+        QVERIFY(undo);
+        undo->trigger();
+        menu->close();
         QCOMPARE(box->scriptText(), QStringLiteral("Say hello"));
         QCOMPARE(colourCodes(box), QStringLiteral("kkkkkkkkk"));
     }

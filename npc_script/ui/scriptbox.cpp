@@ -122,8 +122,8 @@ void ScriptBox::contextMenuEvent(QContextMenuEvent *event)
             connect(action, &QAction::triggered, this, step);
         }
     }
-    menu->exec(event->globalPos());
-    delete menu;
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 void ScriptBox::undoEdit()
