@@ -271,7 +271,7 @@ private Q_SLOTS:
         QVERIFY(box->scriptText() == script);
     }
 
-    // Keystrokes, pastes and undo anywhere in a script: after each, the first occurrence of
+    // Keystrokes, pastes, undo and redo anywhere in a script: after each, the first occurrence of
     // every keyword shows its colour, as a colouring of the whole text would give it.
     void firstOccurrencesColouredAfterEveryEdit()
     {
@@ -292,6 +292,8 @@ private Q_SLOTS:
                 QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
             } else if (what == 1) {
                 QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            } else if (what == 2) {
+                QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
             } else {
                 QTest::keyClick(box, keys[gen.bounded(int(keys.size()))]);
             }
