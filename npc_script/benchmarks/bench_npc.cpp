@@ -1,19 +1,24 @@
 // Keyword colouring per keystroke on long scripts, and Save and Open of a long script.
 // Built with -DKIT_BUILD_BENCHMARKS=ON; run by hand: ./build/npc_script/bench_npc
+// ("bench_npc oneline" runs only the Open of a script that is one long line).
 
 #include "ui/frmmain.h"
 #include "ui/scriptbox.h"
 
+#include "core/modscramble.h"
+#include "core/rtfwriter.h"
 #include "core/scriptfile.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -72,6 +77,56 @@ int main(int argc, char **argv)
     npc::frmMain w(paths);
     w.show();
     auto *box = w.findChild<npc::ScriptBox *>(QStringLiteral("txtScript"));
+
+    // Open of a 4 MB script that is one line, until the window has drawn it, and a key typed
+    // at its end: a line of words, and one with no place to break it; then a 16 MB one.
+    for (const auto &[size, blanks] : {std::pair{4 * 1024 * 1024, true}, std::pair{4 * 1024 * 1024, false},
+                                       std::pair{16 * 1024 * 1024, false}}) {
+        QString script = makeScript(size, true);
+        if (blanks)
+            script.replace(QStringLiteral("\r\n"), QStringLiteral("; "));
+        else
+            script.removeIf([](QChar c) { return c.isSpace() || c == u'"' || c == u','; });
+        while (script.size() < size)
+            script += script.left(size - script.size());
+        // Written as another kit may have: Save refuses lines longer than Open takes.
+        kit::RtfWriteOptions plain;
+        plain.lineBreaksAsParagraphs = false;
+        QFile file(npc::scriptPath(paths, QStringLiteral("oneline.npc")));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            !file.write(kit::writeRtf(npc::modScramble::ScrambleScript(script), plain)) || !file.flush()) {
+            std::printf("the one-line script was not written\n");
+            return 1;
+        }
+        file.close();
+        // A refusal's message box is answered.
+        QTimer::singleShot(0, &w, [] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                box->close();
+        });
+        QElapsedTimer t;
+        t.start();
+        const bool opened = w.openScriptFile(QStringLiteral("oneline.npc"));
+        box->viewport()->repaint();
+        QCoreApplication::processEvents();
+        const double open = ms(t);
+        double key = 0;
+        if (opened) {
+            t.restart();
+            QTest::keyClick(box, Qt::Key_A);
+            box->viewport()->repaint();
+            key = ms(t);
+        }
+        const char *kind = blanks ? "1 line" : "1 word";
+        std::printf("%-8d %-12s %-20s %10.3f %s\n", size, kind, "Open, drawn", open,
+                    opened ? "(goal: at most 2000 ms)" : "(refused)");
+        if (opened)
+            std::printf("%-8d %-12s %-20s %10.3f\n", size, kind, "then a keystroke", key);
+        std::fflush(stdout);
+        box->setScriptText(QString());
+    }
+    if (argc > 1 && qstrcmp(argv[1], "oneline") == 0)
+        return 0;
 
     std::printf("%-8s %-8s %-24s %10s %10s\n", "size", "script", "what", "median ms", "max ms");
     for (qsizetype size : {10 * 1024, 100 * 1024, 1024 * 1024}) {

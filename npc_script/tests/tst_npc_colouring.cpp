@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QRandomGenerator>
 
 #include "core/keywords.h"
@@ -131,7 +134,144 @@ private Q_SLOTS:
         QCOMPARE(box->textCursor().selectionStart(), 0);
     }
 
-    // Keystrokes, pastes and undo anywhere in a script: after each, the first occurrence of
+    // Ctrl+Z takes back what was typed, never the colouring alone: each undo shows a text
+    // the box showed before, with the colours it had then, and redo goes forward again.
+    void undoTakesBackTypingWithItsColours_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("word after a script") << "Say hello" << " Move";
+        QTest::newRow("keywords one after the other") << "" << "Name Me (True)";
+        QTest::newRow("colours staying on their characters") << "x" << "Move<~~";
+        QTest::newRow("lines") << "Say\r\nhi" << "\nTake\nGive";
+    }
+    void undoTakesBackTypingWithItsColours()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, keys);
+        Window win;
+        npc::ScriptBox *box = win.box();
+        box->setFocus();
+        box->setScriptText(script);
+        using State = std::pair<QString, QString>;
+        const auto state = [box] { return State{box->scriptText(), colourCodes(box)}; };
+        QList<State> shown{state()};
+        for (QChar key : keys) {
+            typeKeys(box, QString(key));
+            shown.append(state());
+        }
+        const State typed = shown.last();
+        qsizetype at = shown.size() - 1;
+        while (box->document()->isUndoAvailable()) {
+            const State before = state();
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            const State now = state();
+            QVERIFY2(now.first != before.first, qPrintable(QStringLiteral("undo kept \"%1\"").arg(now.first)));
+            qsizetype i = at - 1;
+            while (i >= 0 && shown[i] != now)
+                --i;
+            QVERIFY2(i >= 0, qPrintable(QStringLiteral("\"%1\" shown as %2").arg(now.first, now.second)));
+            at = i;
+            QVERIFY(caretAtEnd(box));
+        }
+        QCOMPARE(state(), shown.first());
+        while (box->document()->isRedoAvailable())
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(state(), typed);
+    }
+
+    // Save colours the script afresh; that is no step either: Ctrl+Z takes back the last edit.
+    void undoAfterSaveTakesBackTheEdit()
+    {
+        Window win;
+        npc::ScriptBox *box = win.box();
+        win.get<QLineEdit>("txtFile")->setText(QStringLiteral("t.npc"));
+        box->setFocus();
+        typeKeys(box, QStringLiteral("Move<"));
+        const QString blue = colourCodes(box);
+        typeKeys(box, QStringLiteral("~"));
+        QCOMPARE(colourCodes(box), QStringLiteral("BBB"));
+        win.trigger("mnuFileSave");
+        QCOMPARE(colourCodes(box), QStringLiteral("kkk"));
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->scriptText(), QStringLiteral("Move"));
+        QCOMPARE(colourCodes(box), blue);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(box->scriptText(), QStringLiteral("ove"));
+        QCOMPARE(colourCodes(box), QStringLiteral("kkk"));
+    }
+
+    // The box's own menu undoes the same way as Ctrl+Z.
+    void undoFromTheMenu()
+    {
+        Window win;
+        npc::ScriptBox *box = win.box();
+        box->setScriptText(QStringLiteral("Say hello"));
+        box->setFocus();
+        typeKeys(box, QStringLiteral(" Move"));
+        const QPoint at(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(box->viewport(), &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction *undo = nullptr;
+        for (QAction *a : menu->actions()) {
+            if (a->objectName() == QLatin1String("edit-undo"))
+                undo = a;
+        }
+        QVERIFY(undo);
+        undo->trigger();
+        menu->close();
+        QCOMPARE(box->scriptText(), QStringLiteral("Say hello"));
+        QCOMPARE(colourCodes(box), QStringLiteral("kkkkkkkkk"));
+    }
+
+    // Lines break at word ends, and anywhere once the text holds a run with no place to
+    // break it that is too long to lay out quickly (the window froze on such a line).
+    void lineBreaking_data()
+    {
+        QTest::addColumn<QString>("before");     // set first
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("deleteAt");        // -1: nothing typed
+        QTest::addColumn<bool>("anywhere");
+        const QString word(5000, u'x');
+        QTest::newRow("words") << QString() << QStringLiteral("Say hello to all") << -1 << false;
+        QTest::newRow("a long line of words") << QString() << QStringLiteral("Move x ").repeated(20000) << -1
+                                              << false;
+        QTest::newRow("one long word") << QString() << QStringLiteral("Name\r\n") + word << -1 << true;
+        QTest::newRow("blanks that give no place to break") << QString() << QStringLiteral("! ").repeated(3000)
+                                                            << -1 << true;
+        QTest::newRow("words after a long word") << word << QStringLiteral("Say hello") << -1 << false;
+        QTest::newRow("two words joined by a delete")
+            << QString() << QString(3000, u'a') + u' ' + QString(3000, u'b') << 3000 << true;
+        QTest::newRow("a short word joined") << QString() << QString(3000, u'a') + QStringLiteral(" bb") << 3000
+                                             << false;
+    }
+    void lineBreaking()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, script);
+        QFETCH(int, deleteAt);
+        QFETCH(bool, anywhere);
+        Window win;
+        npc::ScriptBox *box = win.box();
+        if (!before.isEmpty())
+            box->setScriptText(before);
+        box->setScriptText(script);
+        if (deleteAt >= 0) {
+            box->setFocus();
+            QTextCursor c = box->textCursor();
+            c.setPosition(deleteAt);
+            box->setTextCursor(c);
+            QTest::keyClick(box, Qt::Key_Delete);
+            script.remove(deleteAt, 1);
+        }
+        QCOMPARE(box->wordWrapMode(),
+                 anywhere ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+        QVERIFY(box->scriptText() == script);
+    }
+
+    // Keystrokes, pastes, undo and redo anywhere in a script: after each, the first occurrence of
     // every keyword shows its colour, as a colouring of the whole text would give it.
     void firstOccurrencesColouredAfterEveryEdit()
     {
@@ -152,6 +292,8 @@ private Q_SLOTS:
                 QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
             } else if (what == 1) {
                 QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            } else if (what == 2) {
+                QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
             } else {
                 QTest::keyClick(box, keys[gen.bounded(int(keys.size()))]);
             }

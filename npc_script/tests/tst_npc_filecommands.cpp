@@ -3,6 +3,7 @@
 #include "core/keywords.h"
 #include "core/modscramble.h"
 #include "core/rtfreader.h"
+#include "core/scriptfile.h"
 #include "files.h"
 #include "smallfs.h"
 
@@ -207,6 +208,10 @@ private Q_SLOTS:
         QTest::newRow("not rich text") << QByteArray("Name = Bob");
         QTest::newRow("cut short") << QByteArray("{\\rtf1\\ansi \\'cf\\'e2");
         QTest::newRow("code below the shift") << QByteArray("{\\rtf1 plain\\'00words}");
+        kit::RtfWriteOptions plain;
+        plain.lineBreaksAsParagraphs = false;
+        QTest::newRow("a line too long for the box")
+            << kit::writeRtf(npc::modScramble::ScrambleScript(QString(npc::MaxScriptLineLength + 1, u'x')), plain);
     }
     void badFileKeepsTheScript()
     {
@@ -270,6 +275,34 @@ private Q_SLOTS:
         QCOMPARE(win.box()->scriptText(), QStringLiteral("ove\u00ff"));
         QCOMPARE(colourCodes(win.box()), colours);
         QVERIFY(QDir(win.paths.dataDir(QStringLiteral("NPCs"))).isEmpty());
+    }
+
+    // A script whose file Open would refuse as too large is not saved: the file on disk
+    // stays as it was, and the message names the limit.
+    void scriptTooLargeToOpenRefusesTheSave()
+    {
+        Window win;
+        const QString path = win.npcFile(QStringLiteral("t.npc"));
+        QVERIFY(npc::saveScriptFile(path, QStringLiteral("Name = Old")).ok);
+        const QByteArray before = kit::test::readFile(path);
+        // "~" takes four bytes once shifted: 17 Mi of them pass 64 MiB.
+        QString script;
+        const QString line = QString(60, u'~') + QStringLiteral("\r\n");
+        script.reserve(17 * 1024 * 1024 + line.size());
+        while (script.size() < 17 * 1024 * 1024)
+            script += line;
+        win.box()->setScriptText(script);
+        win.get<QLineEdit>("txtFile")->setText(QStringLiteral("t.npc"));
+        ModalAnswerer answer;
+        answer.pressButton(QMessageBox::Ok);
+        win.trigger("mnuFileSave");
+        QCOMPARE(answer.log().answered, 1);
+        QVERIFY2(answer.log().texts.at(0).contains(QLatin1String("67,108,864 bytes (64 MiB)")),
+                 qPrintable(answer.log().texts.at(0)));
+        QCOMPARE(kit::test::readFile(path), before);
+        QCOMPARE(QDir(win.paths.dataDir(QStringLiteral("NPCs"))).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("t.npc")});
+        QVERIFY(win.box()->scriptText() == script);
     }
 
     // A typed name stays inside the NPCs folder, for Save and for Open alike.

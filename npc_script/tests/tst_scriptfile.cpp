@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -199,6 +200,93 @@ private Q_SLOTS:
         QVERIFY(!npc::saveScriptFile(npc::scriptPath(m_paths, QStringLiteral("new.npc")), QStringLiteral("\u03a9")).ok);
         QVERIFY(!QFile::exists(npc::scriptPath(m_paths, QStringLiteral("new.npc"))));
         QCOMPARE(QDir(npcs()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("t.npc")});
+    }
+
+    // What Save writes, Open reads: a script Open would refuse (its file too large, a line
+    // too long for the script box) is refused before anything is written, with the limit
+    // named; a line as long as the box takes saves and opens.
+    void whatOpenRefusesIsNotSaved_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("report");   // empty: saved and opened
+        QTest::addColumn<QString>("limit");
+        QTest::addColumn<bool>("lineTooLong");  // also written by other means, and not opened
+        // "~" and above take four bytes each once shifted: 17 Mi of them in short lines.
+        QString escaped;
+        const QString line = QString(60, u'~') + QStringLiteral("\r\n");
+        escaped.reserve(17 * 1024 * 1024 + line.size());
+        while (escaped.size() < 17 * 1024 * 1024)
+            escaped += line;
+        const QString sizeLimit = QStringLiteral("at most 67,108,864 bytes (64 MiB)");
+        QTest::newRow("escaped characters") << escaped << QStringLiteral("its file would take 7") << sizeLimit
+                                            << false;
+        QString many;
+        const QString shortLine = QString(60, u'a') + QStringLiteral("\r\n");
+        many.reserve(npc::MaxScriptFileSize + shortLine.size());
+        while (many.size() <= npc::MaxScriptFileSize)
+            many += shortLine;
+        QTest::newRow("more characters than the limit")
+            << many << QStringLiteral("more than %1 bytes").arg(QLocale(QLocale::English).toString(many.size()))
+            << sizeLimit << false;
+        const QString lineLimit = QStringLiteral("at most 4,194,304 characters");
+        const QString longest(npc::MaxScriptLineLength, u'x');
+        QTest::newRow("longest line") << longest << QString() << QString() << false;
+        QTest::newRow("longest line among others")
+            << QStringLiteral("Name\r\n") + longest + QStringLiteral("\r\nMove") << QString() << QString() << false;
+        QTest::newRow("one character more")
+            << longest + u'x' << QStringLiteral("line 1 has 4,194,305 characters") << lineLimit << true;
+        QTest::newRow("on the third line, after a CR alone")
+            << QStringLiteral("Name\r\n\r") + longest + QStringLiteral("yz\r\nMove")
+            << QStringLiteral("line 3 has 4,194,306 characters") << lineLimit << true;
+    }
+    void whatOpenRefusesIsNotSaved()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, report);
+        QFETCH(QString, limit);
+        QFETCH(bool, lineTooLong);
+        const QString path = npc::scriptPath(m_paths, QStringLiteral("t.npc"));
+        QVERIFY(npc::saveScriptFile(path, QStringLiteral("kept")).ok);
+        const QByteArray before = kit::test::readFile(path);
+        const npc::ScriptSave save = npc::saveScriptFile(path, script);
+        if (report.isEmpty()) {
+            QVERIFY2(save.ok, qPrintable(save.error));
+            const npc::ScriptLoad load = npc::loadScriptFile(path);
+            QVERIFY2(load.ok, qPrintable(load.error));
+            QVERIFY(load.script == script);
+            return;
+        }
+        QVERIFY(!save.ok);
+        QVERIFY(save.refused);
+        QVERIFY2(save.error.contains(report), qPrintable(save.error));
+        QVERIFY2(save.error.contains(limit), qPrintable(save.error));
+        QCOMPARE(kit::test::readFile(path), before);
+        QCOMPARE(QDir(npcs()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("t.npc")});
+        if (!lineTooLong)
+            return;
+        kit::RtfWriteOptions plain;
+        plain.lineBreaksAsParagraphs = false;
+        QVERIFY(kit::test::writeFile(path, kit::writeRtf(npc::modScramble::ScrambleScript(script), plain)));
+        const npc::ScriptLoad load = npc::loadScriptFile(path);
+        QVERIFY(!load.ok);
+        QVERIFY(load.script.isEmpty());
+        QVERIFY2(load.error.contains(QLatin1String("\"t.npc\" cannot be opened")), qPrintable(load.error));
+        QVERIFY2(load.error.contains(report), qPrintable(load.error));
+        QVERIFY2(load.error.contains(limit), qPrintable(load.error));
+    }
+
+    void fileTooLargeToOpenNamesTheLimit()
+    {
+        const QString path = npc::scriptPath(m_paths, QStringLiteral("big.npc"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(npc::MaxScriptFileSize + 1));   // sparse: nothing to write
+        file.close();
+        const npc::ScriptLoad load = npc::loadScriptFile(path);
+        QVERIFY(!load.ok);
+        QVERIFY2(load.error.contains(QLatin1String("\"big.npc\" is too large to open")), qPrintable(load.error));
+        QVERIFY2(load.error.contains(QLatin1String("67,108,865 bytes")), qPrintable(load.error));
+        QVERIFY2(load.error.contains(QLatin1String("at most 67,108,864 bytes (64 MiB)")), qPrintable(load.error));
     }
 
     void readOnlyFileIsNotReplaced()

@@ -2,13 +2,55 @@
 
 #include "core/runtime.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
 
 namespace npc {
+
+namespace {
+
+// Breaking lines where words end, the layout spends time that grows with the square of a
+// run of characters with no place to break (half a minute for a 1 MB one). A text holding
+// a longer run is broken anywhere instead.
+constexpr qsizetype LongestUnbrokenRun = 4096;
+
+bool isLineEnd(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+// Whether a line of the text holds a run of more than LongestUnbrokenRun characters with
+// no place where the layout may break it.
+bool hasUnbrokenRun(QStringView text)
+{
+    qsizetype lineStart = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !isLineEnd(text[i]))
+            continue;
+        const qsizetype length = i - lineStart;
+        if (length > LongestUnbrokenRun) {
+            QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text.constData() + lineStart, length);
+            qsizetype previous = 0;
+            for (qsizetype at = breaks.toNextBoundary(); at >= 0; at = breaks.toNextBoundary()) {
+                if (at - previous > LongestUnbrokenRun)
+                    return true;
+                previous = at;
+            }
+        }
+        lineStart = i + 1;
+    }
+    return false;
+}
+
+} // namespace
 
 ScriptBox::ScriptBox(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -38,6 +80,12 @@ void ScriptBox::setScriptText(const QString &text)
     // current format, a pass over the whole text that the colouring makes needless. The
     // text insertion takes CR LF, LF and a CR alone each as one line break.
     m_busy = true;
+    const QTextOption::WrapMode wrap =
+        hasUnbrokenRun(text) ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (wrap != wordWrapMode()) {
+        document()->setPlainText(QString());   // the old text is not laid out again
+        setWordWrapMode(wrap);
+    }
     document()->setPlainText(text);
     m_busy = false;
     colourKeywords();
@@ -45,14 +93,97 @@ void ScriptBox::setScriptText(const QString &text)
     document()->clearUndoRedoStacks();
 }
 
+void ScriptBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Undo)) {
+        undoEdit();
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Redo)) {
+        redoEdit();
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void ScriptBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu *menu = createStandardContextMenu(event->pos());
+    for (QAction *action : menu->actions()) {
+        void (ScriptBox::*step)() = nullptr;
+        if (action->objectName() == QLatin1String("edit-undo"))
+            step = &ScriptBox::undoEdit;
+        else if (action->objectName() == QLatin1String("edit-redo"))
+            step = &ScriptBox::redoEdit;
+        if (step) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, step);
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void ScriptBox::undoEdit()
+{
+    // The document keeps each colouring as a step after the edit that caused it: undo goes
+    // back to and through the last change of text.
+    m_replaying = true;
+    int undone = 0;
+    bool changed = false;
+    while (!changed && document()->isUndoAvailable()) {
+        const quint64 before = m_textChanges;
+        document()->undo();
+        ++undone;
+        changed = m_textChanges != before;
+    }
+    // Colours with no edit before them are not a step of their own: they stay.
+    if (!changed) {
+        while (undone-- > 0)
+            document()->redo();
+    }
+    m_replaying = false;
+    onTextChanged();
+}
+
+void ScriptBox::redoEdit()
+{
+    // Forward through the next change of text and the colourings that followed it, up to
+    // the change after it.
+    m_replaying = true;
+    bool changed = false;
+    while (document()->isRedoAvailable()) {
+        const quint64 before = m_textChanges;
+        document()->redo();
+        if (m_textChanges != before) {
+            if (changed) {
+                document()->undo();
+                break;
+            }
+            changed = true;
+        }
+    }
+    m_replaying = false;
+    onTextChanged();
+}
+
 void ScriptBox::onContentsChange(int position, int removed, int added)
 {
-    if (m_busy || m_edits < 0)
+    if (m_busy)
         return;
+    if (m_edits < 0) {
+        ++m_textChanges;   // cannot tell a format change from an edit here
+        breakAnywhereIfNeeded(document()->toRawText());
+        return;
+    }
     const int length = document()->characterCount() - 1;   // without the closing paragraph mark
     if (position < 0 || removed < 0 || added < 0 || position > m_lastText.size() ||
         removed > m_lastText.size() - position || position + added > length) {
         m_edits = -1;   // a change we cannot follow: the next colouring starts afresh
+        ++m_textChanges;
+        breakAnywhereIfNeeded(document()->toRawText());
         return;
     }
     QTextCursor c(document());
@@ -63,6 +194,11 @@ void ScriptBox::onContentsChange(int position, int removed, int added)
     if (removed == added && QStringView(m_lastText).sliced(position, removed) == inserted)
         return;
     m_lastText.replace(position, removed, inserted);
+    ++m_textChanges;
+    // Only a run through the edit can be new; the layout comes after this signal.
+    const qsizetype from = std::max<qsizetype>(0, position - LongestUnbrokenRun - 1);
+    const qsizetype to = std::min<qsizetype>(m_lastText.size(), position + added + LongestUnbrokenRun + 1);
+    breakAnywhereIfNeeded(QStringView(m_lastText).sliced(from, to - from));
     if (m_edits == 0) {
         m_editFrom = position;
         m_editRemoved = removed;
@@ -72,9 +208,15 @@ void ScriptBox::onContentsChange(int position, int removed, int added)
     ++m_edits;
 }
 
+void ScriptBox::breakAnywhereIfNeeded(QStringView text)
+{
+    if (wordWrapMode() != QTextOption::WrapAnywhere && hasUnbrokenRun(text))
+        setWordWrapMode(QTextOption::WrapAnywhere);
+}
+
 void ScriptBox::onTextChanged()
 {
-    if (m_busy)
+    if (m_busy || m_replaying)
         return;
     const int edits = m_edits;
     m_edits = 0;

@@ -27,13 +27,24 @@ public:
     // dropped. Cheaper than setting a long text anew.
     void colourAfresh();
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
 private:
+    // Undo and redo by edits: a step that changed colours alone goes with the edit before it.
+    void undoEdit();
+    void redoEdit();
     void onContentsChange(int position, int removed, int added);
+    // Lines break anywhere from now on if the text holds a run too long to break at words.
+    void breakAnywhereIfNeeded(QStringView text);
     void onTextChanged();
     void applyColours();
     bool hasColour(qsizetype position, qsizetype length, const QColor &colour) const;
 
     bool m_busy = false;   // our own changes (colours, setting the text) are not the user's
+    bool m_replaying = false;   // undo or redo is going through its steps: colour once at the end
+    quint64 m_textChanges = 0;  // changes of text (not of format alone) so far
     // The text as last coloured, kept up to date edit by edit, and its keywords' first
     // occurrences: a keystroke searches again only where one of them can have moved.
     QString m_lastText;
