@@ -344,6 +344,18 @@ kit::TextDataWriter mapWriter(const MapDocument &doc)
     return w;
 }
 
+// Why a map file of `size` bytes cannot be written; empty when it can.
+QString whyTooLarge(qint64 size)
+{
+    if (size <= MapFileLimit)
+        return {};
+    return QStringLiteral("The map would take %1 bytes, more than the %2 bytes (%3 MiB) a map file can hold, "
+                          "so it is not saved.")
+        .arg(size)
+        .arg(MapFileLimit)
+        .arg(MapFileLimit / (1024 * 1024));
+}
+
 } // namespace
 
 QByteArray mapFileBytes(const MapDocument &doc)
@@ -461,7 +473,11 @@ QString whyNotReadBack(const MapDocument &doc)
     // The last word: what would be written must read back with the same meaning. Numbers
     // may come back in another form, and the blanks the reader skips before the music name
     // are lost; everything else comes back as it stands.
-    const auto back = readMapLines(kit::splitLines(kit::decodeText(mapFileBytes(doc))), QString());
+    const QByteArray bytes = mapFileBytes(doc);
+    const QString tooLarge = whyTooLarge(bytes.size());
+    if (!tooLarge.isEmpty())
+        return tooLarge;
+    const auto back = readMapLines(kit::splitLines(kit::decodeText(bytes)), QString());
     if (!back.ok())
         return QStringLiteral("The map would not read back: line %1: %2.").arg(back.error.line).arg(back.error.what);
     const LoadedMap &m = *back.value;
@@ -501,7 +517,14 @@ QString whyNotMapFileName(const QString &name)
 
 bool saveMapFile(const QString &path, const MapDocument &doc, QString *error)
 {
-    return mapWriter(doc).save(path, error);
+    // Nothing is written that the reader would refuse for its size.
+    const QByteArray bytes = mapFileBytes(doc);
+    const QString tooLarge = whyTooLarge(bytes.size());
+    if (!tooLarge.isEmpty()) {
+        *error = tooLarge;
+        return false;
+    }
+    return kit::saveFile(path, bytes, error);
 }
 
 } // namespace tarrow

@@ -515,6 +515,43 @@ private Q_SLOTS:
         QVERIFY(!saveMapFile(dir.filePath("gone/a.map"), sampleDocument(), &error));
         QVERIFY(!error.isEmpty());
     }
+
+    // Save writes a map up to the size the reader takes, and refuses a larger one before
+    // anything is written.
+    void savesUpToTheReadersLimit()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("big.map");
+        MapDocument doc = sampleDocument();
+        doc.npcs.clear();   // no pictures to find
+        doc.signs.clear();
+        // Signs of a mebibyte each, and a shorter last one, fill the file to the last byte.
+        const qsizetype line = 1024 * 1024;
+        qsizetype room = MapFileLimit - mapFileBytes(doc).size();
+        while (room > line + 2 + 8) {
+            doc.signs.append(QStringLiteral("1,1,") + QString(line - 4, u'w'));
+            room -= line + 2;
+        }
+        doc.signs.append(QStringLiteral("1,1,") + QString(room - 2 - 4, u'w'));
+        QCOMPARE(mapFileBytes(doc).size(), MapFileLimit);
+        QCOMPARE(whyNotReadBack(doc), QString());
+        QString error;
+        QVERIFY2(saveMapFile(path, doc, &error), qPrintable(error));
+        const auto back = loadMapFile(dir.path(), dir.path(), "big.map");
+        QVERIFY2(back.ok(), qPrintable(back.error.message()));
+        QCOMPARE(back.value->document.signs, doc.signs);
+
+        // One character more and nothing is written: the file stays as it was.
+        const QByteArray before = kit::test::readFile(path);
+        doc.signs.last() += u'w';
+        const QString why = whyNotReadBack(doc);
+        QVERIFY2(why.contains("67108865 bytes") && why.contains("67108864 bytes (64 MiB)"), qPrintable(why));
+        QVERIFY(!saveMapFile(path, doc, &error));
+        QCOMPARE(error, why);
+        QVERIFY(!saveMapFile(dir.filePath("new.map"), doc, &error));
+        QVERIFY(!QFile::exists(dir.filePath("new.map")));
+        QCOMPARE(kit::test::readFile(path), before);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstMapFile)

@@ -325,6 +325,48 @@ private Q_SLOTS:
         QCOMPARE(e.w->currentDocument(), after);
     }
 
+    // A map of many signs, far past a mebibyte: loaded through the chooser, saved again under
+    // its own name and walked, as any other map.
+    void largeMapLoadsSavesAndWalks()
+    {
+        MapEditor e;
+        MapDocument doc;
+        doc.title = "Signs";
+        for (auto &c : doc.cells)
+            c = "4";
+        for (int i = 0; i < 100000; ++i)
+            doc.signs.append(QStringLiteral("%1,%2,Sign %3 of the long road north, with commas, and words.")
+                                 .arg(i % 20 + 1).arg(i % 14 + 1).arg(i, 6, 10, QChar(u'0')));
+        const QByteArray bytes = mapFileBytes(doc);
+        QVERIFY(bytes.size() > 6'000'000);
+        QVERIFY(kit::test::writeFile(e.maps() + "Road.map", bytes));
+        {
+            ModalAnswerer answers;
+            // A refusal would be answered, and counted.
+            answers.then(chooseAndLoad("Road.map")).pressButton(QMessageBox::Ok);
+            QTest::mouseClick(e.find<QPushButton>("Command5"), Qt::LeftButton);
+            QCOMPARE(answers.log().answered, 1);
+        }
+        QCOMPARE(e.find<QLabel>("lblMap")->text(), QString("Road.map"));
+        QCOMPARE(e.w->lstSigns->count(), 100000);
+        QCOMPARE(e.w->lstSigns->item(99999)->text(), doc.signs.last());
+        {
+            ModalAnswerer answers;
+            answers.typeText("Road.map").pressButton(QMessageBox::Ok);
+            QTest::mouseClick(e.find<QPushButton>("Command2"), Qt::LeftButton);
+            QCOMPARE(answers.log().titles, QStringList{"Save Map"});
+        }
+        QCOMPARE(kit::test::readFile(e.maps() + "Road.map"), bytes);
+
+        ModalAnswerer answers;
+        answers.pressButton(QMessageBox::Ok);
+        QTest::mouseClick(e.find<QPushButton>("Command7"), Qt::LeftButton);
+        QCOMPARE(answers.log().answered, 0);
+        QCOMPARE(e.w->Testing, int16_t(-1));
+        QVERIFY(e.w->Command8->isEnabled());
+        QTest::mouseClick(e.w->Command8, Qt::LeftButton);
+    }
+
     void secondLoadReplacesTheFirst()
     {
         MapEditor e;

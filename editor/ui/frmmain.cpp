@@ -83,6 +83,9 @@ QListWidget *list(QWidget *parent, const char *name)
 {
     auto *l = new QListWidget(parent);
     l->setObjectName(QString::fromLatin1(name));
+    // A loaded map may hold a hundred thousand entries: the window shows them and takes
+    // input at once while the rest of the list is laid out in batches.
+    l->setLayoutMode(QListView::Batched);
     return l;
 }
 
