@@ -38,14 +38,19 @@ QString numberOrText(const QString &text)
     return kit::isNumeric(text) ? kit::numberText(kit::val(text)) : text;
 }
 
+QString clip(const QString &text)
+{
+    return text.size() > 40 ? text.left(40) + QStringLiteral("...") : text;
+}
+
 struct RowCodes
 {
     QList<int> codes;
     QString what;   // empty when the row is good
 };
 
-// The codes of a row's digits and commas. A trailing comma ends the row.
-RowCodes parseRow(const QString &mapData)
+// The codes of a row's digits and commas, taken from `line`. A trailing comma ends the row.
+RowCodes parseRow(const QString &mapData, const QString &line)
 {
     RowCodes out;
     if (mapData.isEmpty())
@@ -56,7 +61,13 @@ RowCodes parseRow(const QString &mapData)
         if (f.isEmpty()) {
             if (k == fields.size() - 1)
                 break;
-            out.what = QStringLiteral("the tile row has an empty field at position %1").arg(k + 1);
+            // The line has the same commas: its field says whether it was empty or held no digit.
+            const QString written = line.section(u',', int(k), int(k)).trimmed();
+            if (written.isEmpty())
+                out.what = QStringLiteral("the tile row has an empty field at position %1").arg(k + 1);
+            else
+                out.what = QStringLiteral("the tile code \"%1\" at position %2 is not a number")
+                               .arg(clip(written)).arg(k + 1);
             return out;
         }
         if (out.codes.size() == MapDocument::Columns) {
@@ -75,11 +86,6 @@ RowCodes parseRow(const QString &mapData)
         out.codes.append(code);
     }
     return out;
-}
-
-QString clip(const QString &text)
-{
-    return text.size() > 40 ? text.left(40) + QStringLiteral("...") : text;
 }
 
 } // namespace
@@ -202,7 +208,7 @@ MapResult<LoadedMap> readMapLines(const QStringList &lines, const QString &fileN
             if ((c >= u'0' && c <= u'9') || c == u',')
                 mapData.append(c);
         }
-        const RowCodes parsed = parseRow(mapData);
+        const RowCodes parsed = parseRow(mapData, last);
         if (!parsed.what.isEmpty())
             return fail(lineNo, parsed.what);
         if (!parsed.codes.isEmpty() && row >= MapDocument::Rows)

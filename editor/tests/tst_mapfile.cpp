@@ -195,6 +195,9 @@ private Q_SLOTS:
         QTest::newRow("ends before the music") << 3 << QStringList{} << 4 << "music";
         QTest::newRow("empty field inside a row") << 4 << QStringList{" 1,,2"} << 5 << "empty field";
         QTest::newRow("leading comma") << 4 << QStringList{" ,1,2"} << 5 << "empty field";
+        QTest::newRow("blank field inside a row") << 4 << QStringList{" 1,  ,2"} << 5 << "empty field at position 2";
+        QTest::newRow("letters inside a row") << 4 << QStringList{" 1,abc,1"} << 5
+                                              << "tile code \"abc\" at position 2 is not a number";
         QTest::newRow("code 0") << 6 << QStringList{" 1,0,2"} << 7 << "tile code 0";
         QTest::newRow("code 32") << 6 << QStringList{" 32"} << 7 << "tile code 32";
         QTest::newRow("huge code") << 6 << QStringList{" 99999999999999999999"} << 7 << "tile code";

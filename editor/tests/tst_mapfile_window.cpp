@@ -258,6 +258,9 @@ private Q_SLOTS:
         noPicture.replace("*NPC*\r\n", "*NPC*\r\ng,g.npc,none.png,1,1,32,32\r\n");
         QTest::newRow("missing picture") << noPicture << "line 21";
         QTest::newRow("garbage") << QByteArray("\x00\xff\xfe junk,,\r\n\"", 12) << "line 1";
+        QTest::newRow("letters in a tile row")
+            << kit::test::readFile(QStringLiteral(KIT_TEST_DATA "/maps/letters-in-row.map"))
+            << "line 6: the tile code \"abc\" at position 2 is not a number.";
     }
     void brokenLoadKeepsTheMap()
     {
