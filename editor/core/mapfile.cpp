@@ -1,5 +1,6 @@
 #include "mapfile.h"
 
+#include "core/readfile.h"
 #include "core/runtime.h"
 #include "core/textdata.h"
 
@@ -41,6 +42,12 @@ QString numberOrText(const QString &text)
 QString clip(const QString &text)
 {
     return text.size() > 40 ? text.left(40) + QStringLiteral("...") : text;
+}
+
+// The lines of a text file as the reader counts them: a final line end makes no extra line.
+qsizetype lineCount(const QByteArray &bytes)
+{
+    return bytes.count('\n') + (!bytes.isEmpty() && !bytes.endsWith('\n'));
 }
 
 struct RowCodes
@@ -280,12 +287,17 @@ MapResult<LoadedMap> loadMapFile(const QString &mapsDir, const QString &imagesDi
 {
     MapResult<LoadedMap> result;
     QString error;
-    const auto lines = kit::readTextFile(QDir(mapsDir).filePath(fileName), &error, MapFileLimit);
-    if (!lines) {
+    const auto bytes = kit::readFileBytes(QDir(mapsDir).filePath(fileName), MapFileLimit, &error);
+    if (!bytes) {
         result.error = MapError{fileName, 0, error};
         return result;
     }
-    result = readMapLines(*lines, fileName);
+    // Counted before the lines are made.
+    if (lineCount(*bytes) > MapLineLimit) {
+        result.error = MapError{fileName, 0, QStringLiteral("the file has more than %1 lines").arg(MapLineLimit)};
+        return result;
+    }
+    result = readMapLines(kit::splitLines(kit::decodeText(*bytes)), fileName);
     if (!result.ok())
         return result;
 
@@ -350,9 +362,16 @@ kit::TextDataWriter mapWriter(const MapDocument &doc)
     return w;
 }
 
-// Why a map file of `size` bytes cannot be written; empty when it can.
-QString whyTooLarge(qint64 size)
+// Why a map file of these bytes cannot be written; empty when it can.
+QString whyTooLarge(const QByteArray &bytes)
 {
+    const qsizetype lines = lineCount(bytes);
+    const qint64 size = bytes.size();
+    if (lines > MapLineLimit)
+        return QStringLiteral("The map would have %1 lines, more than the %2 lines a map file can hold, "
+                              "so it is not saved.")
+            .arg(lines)
+            .arg(MapLineLimit);
     if (size <= MapFileLimit)
         return {};
     return QStringLiteral("The map would take %1 bytes, more than the %2 bytes (%3 MiB) a map file can hold, "
@@ -480,7 +499,7 @@ QString whyNotReadBack(const MapDocument &doc)
     // may come back in another form, and the blanks the reader skips before the music name
     // are lost; everything else comes back as it stands.
     const QByteArray bytes = mapFileBytes(doc);
-    const QString tooLarge = whyTooLarge(bytes.size());
+    const QString tooLarge = whyTooLarge(bytes);
     if (!tooLarge.isEmpty())
         return tooLarge;
     const auto back = readMapLines(kit::splitLines(kit::decodeText(bytes)), QString());
@@ -525,7 +544,7 @@ bool saveMapFile(const QString &path, const MapDocument &doc, QString *error)
 {
     // Nothing is written that the reader would refuse for its size.
     const QByteArray bytes = mapFileBytes(doc);
-    const QString tooLarge = whyTooLarge(bytes.size());
+    const QString tooLarge = whyTooLarge(bytes);
     if (!tooLarge.isEmpty()) {
         *error = tooLarge;
         return false;

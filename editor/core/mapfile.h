@@ -85,6 +85,9 @@ struct MapResult
 // Map files larger than this are refused, and Save writes none larger. A map of long sign
 // texts or many signs runs to megabytes.
 constexpr qint64 MapFileLimit = 64 * 1024 * 1024;
+// So are map files of more lines: each line costs the editor a row or a list entry, whatever
+// its length, so the count bounds what a file can ask for.
+constexpr qsizetype MapLineLimit = 1024 * 1024;
 // A tile row longer than this is refused.
 constexpr int MapRowLimit = 32767;
 
@@ -115,8 +118,8 @@ QString whyNotReadBack(const MapDocument &doc);
 QString whyNotMapFileName(const QString &name);
 
 // Writes the map file whole; the old file stays as it was when the write fails, and a
-// read-only file is not replaced. A map larger than MapFileLimit is refused before anything
-// is written.
+// read-only file is not replaced. A map past MapFileLimit or MapLineLimit is refused before
+// anything is written.
 bool saveMapFile(const QString &path, const MapDocument &doc, QString *error);
 
 } // namespace tarrow

@@ -555,6 +555,43 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(dir.filePath("new.map")));
         QCOMPARE(kit::test::readFile(path), before);
     }
+
+    // However short its lines, a map holds at most MapLineLimit of them, on the way in and
+    // on the way out.
+    void keepsToTheLineLimit()
+    {
+        QTemporaryDir dir;
+        const QByteArray header("20\r\n14\r\n\"Lines\"\r\n\r\n");
+        QByteArray bytes = header;
+        bytes += QByteArray((MapLineLimit - 4) * 2, '\n').replace("\n\n", "\r\n");
+        QVERIFY(kit::test::writeFile(dir.filePath("full.map"), bytes));
+        QVERIFY(kit::test::writeFile(dir.filePath("over.map"), bytes + "\r\n"));
+        QVERIFY(kit::test::writeFile(dir.filePath("unended.map"), bytes + "*WARP*"));
+        auto r = loadMapFile(dir.path(), dir.path(), "full.map");
+        QVERIFY2(r.ok(), qPrintable(r.error.message()));
+        for (const char *name : {"over.map", "unended.map"}) {
+            r = loadMapFile(dir.path(), dir.path(), name);
+            QVERIFY(!r.ok());
+            QVERIFY2(r.error.message().contains("more than 1048576 lines"), qPrintable(r.error.message()));
+        }
+
+        MapDocument doc = sampleDocument();
+        doc.npcs.clear();
+        doc.signs.clear();
+        const qsizetype room = MapLineLimit - kit::splitLines(kit::decodeText(mapFileBytes(doc))).size();
+        for (qsizetype i = 0; i < room; ++i)
+            doc.signs.append(QStringLiteral("1,1,x"));
+        QCOMPARE(whyNotReadBack(doc), QString());
+        QString error;
+        QVERIFY2(saveMapFile(dir.filePath("signs.map"), doc, &error), qPrintable(error));
+        QVERIFY(loadMapFile(dir.path(), dir.path(), "signs.map").ok());
+        doc.signs.append(QStringLiteral("1,1,x"));
+        const QString why = whyNotReadBack(doc);
+        QVERIFY2(why.contains("1048577 lines") && why.contains("1048576 lines"), qPrintable(why));
+        QVERIFY(!saveMapFile(dir.filePath("more.map"), doc, &error));
+        QCOMPARE(error, why);
+        QVERIFY(!QFile::exists(dir.filePath("more.map")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstMapFile)
