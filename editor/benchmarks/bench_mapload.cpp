@@ -1,6 +1,6 @@
 // How long large map files take to read and to show in a shown editor: 1 MiB of NPC lines
-// (each with a picture) or of sign lines, and a 6 MB map of 100,000 signs. Each is then
-// saved again as Save does it, and must come out byte for byte.
+// (each with a picture) or of sign lines, a 6 MB map of 100,000 signs and one sign of 60 MiB.
+// Each is then saved again as Save does it, and must come out byte for byte.
 #include "core/mapfile.h"
 #include "core/textdata.h"
 #include "ui/dialogs.h"
@@ -67,6 +67,8 @@ int main(int argc, char **argv)
         {"signs", "1,1,a sign with some words, and commas\r\n", small, 0, 100},
         // 60 bytes a line: 100,000 of them make 6 MB.
         {"signs6MB", "12,7,A sign on the big map, with a few words and commas...\r\n", 0, 100000, 300},
+        // One sign of 60 MiB: the list draws only its start.
+        {"longsign", QByteArray("1,1,") + QByteArray(60 * 1024 * 1024, 'a') + "\r\n", 0, 1, 1000},
     };
     for (const auto &c : cases) {
         const QString path = root.filePath(QStringLiteral("Maps/big.map"));
@@ -98,7 +100,7 @@ int main(int argc, char **argv)
             shows.push_back(t.nsecsElapsed() / 1e6);
             // The lists lay the rest of their entries out while the window takes input.
             QListWidget *list = w.lstSigns->count() > 0 ? w.lstSigns : w.lstNPCs;
-            while (list->visualItemRect(list->item(list->count() - 1)).top() <= 0)
+            while (list->count() > 1 && list->visualItemRect(list->item(list->count() - 1)).top() <= 0)
                 QCoreApplication::processEvents();
             laidOut.push_back(t.nsecsElapsed() / 1e6);
             // Saved again as Save does it: checked, then written.
