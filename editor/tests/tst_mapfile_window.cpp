@@ -4,6 +4,7 @@
 
 #include "files.h"
 #include "modal.h"
+#include "core/textdata.h"
 #include "ui/frmload.h"
 
 #include <QFile>
@@ -368,6 +369,40 @@ private Q_SLOTS:
         QCOMPARE(e.w->Testing, int16_t(-1));
         QVERIFY(e.w->Command8->isEnabled());
         QTest::mouseClick(e.w->Command8, Qt::LeftButton);
+    }
+
+    // A sign added to a map at the reader's limit would make a file Open refuses: Save says
+    // so, and the file on disk stays as it was.
+    void saveRefusesAMapPastTheLimit()
+    {
+        MapEditor e;
+        MapDocument doc;
+        doc.title = "Full";
+        for (auto &c : doc.cells)
+            c = "4";
+        const qsizetype room = MapLineLimit - kit::splitLines(kit::decodeText(mapFileBytes(doc))).size();
+        for (qsizetype i = 0; i < room; ++i)
+            doc.signs.append(QStringLiteral("1,1,x"));
+        const QByteArray bytes = mapFileBytes(doc);
+        QVERIFY(kit::test::writeFile(e.maps() + "Full.map", bytes));
+        QVERIFY(e.w->DrawMap("Full.map"));
+        {
+            ModalAnswerer answers;
+            answers.typeText("One too many");
+            QTest::mouseClick(e.find<QPushButton>("Command11"), Qt::LeftButton);
+            e.clickCell(Qt::LeftButton, 2, 2);
+            QCOMPARE(answers.pending(), 0);
+        }
+        QCOMPARE(e.w->lstSigns->count(), room + 1);
+        ModalAnswerer answers;
+        answers.pressButton(QMessageBox::Ok).typeText("Full.map");
+        QTest::mouseClick(e.find<QPushButton>("Command2"), Qt::LeftButton);
+        QCOMPARE(answers.log().titles.first(), QString("Error Saving"));
+        const QString text = answers.log().texts.first();
+        QVERIFY2(text.contains("1048577 lines") && text.contains("1048576 lines a map file can hold"), qPrintable(text));
+        QCOMPARE(answers.pending(), 1);   // no file name was asked for
+        QCOMPARE(kit::test::readFile(e.maps() + "Full.map"), bytes);
+        QCOMPARE(QDir(e.maps()).entryList(QDir::Files), QStringList{"Full.map"});
     }
 
     void secondLoadReplacesTheFirst()
