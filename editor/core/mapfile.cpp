@@ -1,5 +1,6 @@
 #include "mapfile.h"
 
+#include "core/readfile.h"
 #include "core/runtime.h"
 #include "core/textdata.h"
 
@@ -38,14 +39,25 @@ QString numberOrText(const QString &text)
     return kit::isNumeric(text) ? kit::numberText(kit::val(text)) : text;
 }
 
+QString clip(const QString &text)
+{
+    return text.size() > 40 ? text.left(40) + QStringLiteral("...") : text;
+}
+
+// The lines of a text file as the reader counts them: a final line end makes no extra line.
+qsizetype lineCount(const QByteArray &bytes)
+{
+    return bytes.count('\n') + (!bytes.isEmpty() && !bytes.endsWith('\n'));
+}
+
 struct RowCodes
 {
     QList<int> codes;
     QString what;   // empty when the row is good
 };
 
-// The codes of a row's digits and commas. A trailing comma ends the row.
-RowCodes parseRow(const QString &mapData)
+// The codes of a row's digits and commas, taken from `line`. A trailing comma ends the row.
+RowCodes parseRow(const QString &mapData, const QString &line)
 {
     RowCodes out;
     if (mapData.isEmpty())
@@ -56,7 +68,13 @@ RowCodes parseRow(const QString &mapData)
         if (f.isEmpty()) {
             if (k == fields.size() - 1)
                 break;
-            out.what = QStringLiteral("the tile row has an empty field at position %1").arg(k + 1);
+            // The line has the same commas: its field says whether it was empty or held no digit.
+            const QString written = line.section(u',', int(k), int(k)).trimmed();
+            if (written.isEmpty())
+                out.what = QStringLiteral("the tile row has an empty field at position %1").arg(k + 1);
+            else
+                out.what = QStringLiteral("the tile code \"%1\" at position %2 is not a number")
+                               .arg(clip(written)).arg(k + 1);
             return out;
         }
         if (out.codes.size() == MapDocument::Columns) {
@@ -75,11 +93,6 @@ RowCodes parseRow(const QString &mapData)
         out.codes.append(code);
     }
     return out;
-}
-
-QString clip(const QString &text)
-{
-    return text.size() > 40 ? text.left(40) + QStringLiteral("...") : text;
 }
 
 } // namespace
@@ -202,7 +215,7 @@ MapResult<LoadedMap> readMapLines(const QStringList &lines, const QString &fileN
             if ((c >= u'0' && c <= u'9') || c == u',')
                 mapData.append(c);
         }
-        const RowCodes parsed = parseRow(mapData);
+        const RowCodes parsed = parseRow(mapData, last);
         if (!parsed.what.isEmpty())
             return fail(lineNo, parsed.what);
         if (!parsed.codes.isEmpty() && row >= MapDocument::Rows)
@@ -274,12 +287,17 @@ MapResult<LoadedMap> loadMapFile(const QString &mapsDir, const QString &imagesDi
 {
     MapResult<LoadedMap> result;
     QString error;
-    const auto lines = kit::readTextFile(QDir(mapsDir).filePath(fileName), &error, MapFileLimit);
-    if (!lines) {
+    const auto bytes = kit::readFileBytes(QDir(mapsDir).filePath(fileName), MapFileLimit, &error);
+    if (!bytes) {
         result.error = MapError{fileName, 0, error};
         return result;
     }
-    result = readMapLines(*lines, fileName);
+    // Counted before the lines are made.
+    if (lineCount(*bytes) > MapLineLimit) {
+        result.error = MapError{fileName, 0, QStringLiteral("the file has more than %1 lines").arg(MapLineLimit)};
+        return result;
+    }
+    result = readMapLines(kit::splitLines(kit::decodeText(*bytes)), fileName);
     if (!result.ok())
         return result;
 
@@ -342,6 +360,25 @@ kit::TextDataWriter mapWriter(const MapDocument &doc)
     for (const QString &l : doc.signs)
         w.writeLine(l);
     return w;
+}
+
+// Why a map file of these bytes cannot be written; empty when it can.
+QString whyTooLarge(const QByteArray &bytes)
+{
+    const qsizetype lines = lineCount(bytes);
+    const qint64 size = bytes.size();
+    if (lines > MapLineLimit)
+        return QStringLiteral("The map would have %1 lines, more than the %2 lines a map file can hold, "
+                              "so it is not saved.")
+            .arg(lines)
+            .arg(MapLineLimit);
+    if (size <= MapFileLimit)
+        return {};
+    return QStringLiteral("The map would take %1 bytes, more than the %2 bytes (%3 MiB) a map file can hold, "
+                          "so it is not saved.")
+        .arg(size)
+        .arg(MapFileLimit)
+        .arg(MapFileLimit / (1024 * 1024));
 }
 
 } // namespace
@@ -461,7 +498,11 @@ QString whyNotReadBack(const MapDocument &doc)
     // The last word: what would be written must read back with the same meaning. Numbers
     // may come back in another form, and the blanks the reader skips before the music name
     // are lost; everything else comes back as it stands.
-    const auto back = readMapLines(kit::splitLines(kit::decodeText(mapFileBytes(doc))), QString());
+    const QByteArray bytes = mapFileBytes(doc);
+    const QString tooLarge = whyTooLarge(bytes);
+    if (!tooLarge.isEmpty())
+        return tooLarge;
+    const auto back = readMapLines(kit::splitLines(kit::decodeText(bytes)), QString());
     if (!back.ok())
         return QStringLiteral("The map would not read back: line %1: %2.").arg(back.error.line).arg(back.error.what);
     const LoadedMap &m = *back.value;
@@ -501,7 +542,14 @@ QString whyNotMapFileName(const QString &name)
 
 bool saveMapFile(const QString &path, const MapDocument &doc, QString *error)
 {
-    return mapWriter(doc).save(path, error);
+    // Nothing is written that the reader would refuse for its size.
+    const QByteArray bytes = mapFileBytes(doc);
+    const QString tooLarge = whyTooLarge(bytes);
+    if (!tooLarge.isEmpty()) {
+        *error = tooLarge;
+        return false;
+    }
+    return kit::saveFile(path, bytes, error);
 }
 
 } // namespace tarrow

@@ -82,8 +82,12 @@ struct MapResult
     bool ok() const { return value.has_value(); }
 };
 
-// Map files larger than this are refused; a map made in the editor is a few kilobytes.
-constexpr qint64 MapFileLimit = 1024 * 1024;
+// Map files larger than this are refused, and Save writes none larger. A map of long sign
+// texts or many signs runs to megabytes.
+constexpr qint64 MapFileLimit = 64 * 1024 * 1024;
+// So are map files of more lines: each line costs the editor a row or a list entry, whatever
+// its length, so the count bounds what a file can ask for.
+constexpr qsizetype MapLineLimit = 1024 * 1024;
 // A tile row longer than this is refused.
 constexpr int MapRowLimit = 32767;
 
@@ -106,14 +110,16 @@ bool isBareFileName(const QString &name);
 // The bytes of the map file for a document.
 QByteArray mapFileBytes(const MapDocument &doc);
 
-// Why the document would not read back as it stands, naming the entry; empty when it would.
+// Why the document would not read back as it stands, naming the entry or the size limit;
+// empty when it would.
 QString whyNotReadBack(const MapDocument &doc);
 
 // Why a typed name cannot be a map file in the maps folder; empty when it can.
 QString whyNotMapFileName(const QString &name);
 
 // Writes the map file whole; the old file stays as it was when the write fails, and a
-// read-only file is not replaced.
+// read-only file is not replaced. A map past MapFileLimit or MapLineLimit is refused before
+// anything is written.
 bool saveMapFile(const QString &path, const MapDocument &doc, QString *error);
 
 } // namespace tarrow

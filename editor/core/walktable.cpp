@@ -1,5 +1,7 @@
 #include "walktable.h"
 
+#include "mapfile.h"
+
 #include "core/runtime.h"
 #include "core/textdata.h"
 
@@ -41,7 +43,8 @@ bool WalkTable::BuildWalkMap(QString &totalMapData, int mapWidth, int mapHeight,
                      .arg(scratchPath, why);
         return false;
     }
-    const auto lines = kit::readTextFile(scratchPath, &why);
+    // The scratch line is never longer than the map file it came from, plus its line end.
+    const auto lines = kit::readTextFile(scratchPath, &why, MapFileLimit + 2);
     if (!lines) {
         *error = QStringLiteral("The walk table cannot be built: the scratch file \"%1\" cannot be read (%2).")
                      .arg(scratchPath, why);

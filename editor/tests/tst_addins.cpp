@@ -76,14 +76,35 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("path");
-        QTest::newRow("Quillon") << "mnuAddinsQuillon" << "Tile Utility/Quillon";
-        QTest::newRow("Fennick") << "mnuAddInsFennick" << "Fennick/NPC";
+        QTest::addColumn<QString>("laidDown");   // what stands in the program's place
+        QTest::addColumn<QString>("why");
+        QTest::newRow("Quillon") << "mnuAddinsQuillon" << "Tile Utility/Quillon" << "" << "it is missing.";
+        QTest::newRow("Fennick") << "mnuAddInsFennick" << "Fennick/NPC" << "" << "it is missing.";
+        QTest::newRow("Quillon not executable") << "mnuAddinsQuillon" << "Tile Utility/Quillon" << "file"
+                                                << "it is not executable.";
+        QTest::newRow("Fennick not executable") << "mnuAddInsFennick" << "Fennick/NPC" << "file"
+                                                << "it is not executable.";
+        QTest::newRow("a folder in its place") << "mnuAddInsFennick" << "Fennick/NPC" << "folder"
+                                               << "it is a folder, not a program.";
     }
     void missingProgramIsReported()
     {
         QFETCH(QString, item);
         QFETCH(QString, path);
+        QFETCH(QString, laidDown);
+        QFETCH(QString, why);
         Editor e;
+        const QString program = e.kit.path() + u'/' + path;
+        QVERIFY(QDir().mkpath(QFileInfo(program).path()));
+        if (laidDown == "file") {
+            QFile f(program);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\nexit 0\n");
+            f.close();
+            QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+        } else if (laidDown == "folder") {
+            QVERIFY(QDir().mkpath(program));
+        }
         e.chooseSlot(4);
         QTest::mouseClick(e.find<QWidget>("Command4"), Qt::LeftButton);
         e.w->txtMapName->setText("Kept");
@@ -91,7 +112,8 @@ private Q_SLOTS:
         report.pressButton(QMessageBox::Ok);
         e.find<QAction>(item)->trigger();
         QCOMPARE(report.log().answered, 1);
-        QVERIFY2(report.log().texts.first().contains(path), qPrintable(report.log().texts.first()));
+        const QString text = report.log().texts.first();
+        QVERIFY2(text.contains(path) && text.endsWith(QStringLiteral("cannot be started: ") + why), qPrintable(text));
         QCOMPARE(e.paintedCells(), CellCount);
         QCOMPARE(e.w->txtMapName->text(), QString("Kept"));
     }

@@ -195,6 +195,9 @@ private Q_SLOTS:
         QTest::newRow("ends before the music") << 3 << QStringList{} << 4 << "music";
         QTest::newRow("empty field inside a row") << 4 << QStringList{" 1,,2"} << 5 << "empty field";
         QTest::newRow("leading comma") << 4 << QStringList{" ,1,2"} << 5 << "empty field";
+        QTest::newRow("blank field inside a row") << 4 << QStringList{" 1,  ,2"} << 5 << "empty field at position 2";
+        QTest::newRow("letters inside a row") << 4 << QStringList{" 1,abc,1"} << 5
+                                              << "tile code \"abc\" at position 2 is not a number";
         QTest::newRow("code 0") << 6 << QStringList{" 1,0,2"} << 7 << "tile code 0";
         QTest::newRow("code 32") << 6 << QStringList{" 32"} << 7 << "tile code 32";
         QTest::newRow("huge code") << 6 << QStringList{" 99999999999999999999"} << 7 << "tile code";
@@ -514,6 +517,80 @@ private Q_SLOTS:
         // A missing maps folder is reported.
         QVERIFY(!saveMapFile(dir.filePath("gone/a.map"), sampleDocument(), &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // Save writes a map up to the size the reader takes, and refuses a larger one before
+    // anything is written.
+    void savesUpToTheReadersLimit()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("big.map");
+        MapDocument doc = sampleDocument();
+        doc.npcs.clear();   // no pictures to find
+        doc.signs.clear();
+        // Signs of a mebibyte each, and a shorter last one, fill the file to the last byte.
+        const qsizetype line = 1024 * 1024;
+        qsizetype room = MapFileLimit - mapFileBytes(doc).size();
+        while (room > line + 2 + 8) {
+            doc.signs.append(QStringLiteral("1,1,") + QString(line - 4, u'w'));
+            room -= line + 2;
+        }
+        doc.signs.append(QStringLiteral("1,1,") + QString(room - 2 - 4, u'w'));
+        QCOMPARE(mapFileBytes(doc).size(), MapFileLimit);
+        QCOMPARE(whyNotReadBack(doc), QString());
+        QString error;
+        QVERIFY2(saveMapFile(path, doc, &error), qPrintable(error));
+        const auto back = loadMapFile(dir.path(), dir.path(), "big.map");
+        QVERIFY2(back.ok(), qPrintable(back.error.message()));
+        QCOMPARE(back.value->document.signs, doc.signs);
+
+        // One character more and nothing is written: the file stays as it was.
+        const QByteArray before = kit::test::readFile(path);
+        doc.signs.last() += u'w';
+        const QString why = whyNotReadBack(doc);
+        QVERIFY2(why.contains("67108865 bytes") && why.contains("67108864 bytes (64 MiB)"), qPrintable(why));
+        QVERIFY(!saveMapFile(path, doc, &error));
+        QCOMPARE(error, why);
+        QVERIFY(!saveMapFile(dir.filePath("new.map"), doc, &error));
+        QVERIFY(!QFile::exists(dir.filePath("new.map")));
+        QCOMPARE(kit::test::readFile(path), before);
+    }
+
+    // However short its lines, a map holds at most MapLineLimit of them, on the way in and
+    // on the way out.
+    void keepsToTheLineLimit()
+    {
+        QTemporaryDir dir;
+        const QByteArray header("20\r\n14\r\n\"Lines\"\r\n\r\n");
+        QByteArray bytes = header;
+        bytes += QByteArray((MapLineLimit - 4) * 2, '\n').replace("\n\n", "\r\n");
+        QVERIFY(kit::test::writeFile(dir.filePath("full.map"), bytes));
+        QVERIFY(kit::test::writeFile(dir.filePath("over.map"), bytes + "\r\n"));
+        QVERIFY(kit::test::writeFile(dir.filePath("unended.map"), bytes + "*WARP*"));
+        auto r = loadMapFile(dir.path(), dir.path(), "full.map");
+        QVERIFY2(r.ok(), qPrintable(r.error.message()));
+        for (const char *name : {"over.map", "unended.map"}) {
+            r = loadMapFile(dir.path(), dir.path(), name);
+            QVERIFY(!r.ok());
+            QVERIFY2(r.error.message().contains("more than 1048576 lines"), qPrintable(r.error.message()));
+        }
+
+        MapDocument doc = sampleDocument();
+        doc.npcs.clear();
+        doc.signs.clear();
+        const qsizetype room = MapLineLimit - kit::splitLines(kit::decodeText(mapFileBytes(doc))).size();
+        for (qsizetype i = 0; i < room; ++i)
+            doc.signs.append(QStringLiteral("1,1,x"));
+        QCOMPARE(whyNotReadBack(doc), QString());
+        QString error;
+        QVERIFY2(saveMapFile(dir.filePath("signs.map"), doc, &error), qPrintable(error));
+        QVERIFY(loadMapFile(dir.path(), dir.path(), "signs.map").ok());
+        doc.signs.append(QStringLiteral("1,1,x"));
+        const QString why = whyNotReadBack(doc);
+        QVERIFY2(why.contains("1048577 lines") && why.contains("1048576 lines"), qPrintable(why));
+        QVERIFY(!saveMapFile(dir.filePath("more.map"), doc, &error));
+        QCOMPARE(error, why);
+        QVERIFY(!QFile::exists(dir.filePath("more.map")));
     }
 };
 

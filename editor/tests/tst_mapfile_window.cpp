@@ -4,6 +4,7 @@
 
 #include "files.h"
 #include "modal.h"
+#include "core/textdata.h"
 #include "ui/frmload.h"
 
 #include <QFile>
@@ -258,6 +259,9 @@ private Q_SLOTS:
         noPicture.replace("*NPC*\r\n", "*NPC*\r\ng,g.npc,none.png,1,1,32,32\r\n");
         QTest::newRow("missing picture") << noPicture << "line 21";
         QTest::newRow("garbage") << QByteArray("\x00\xff\xfe junk,,\r\n\"", 12) << "line 1";
+        QTest::newRow("letters in a tile row")
+            << kit::test::readFile(QStringLiteral(KIT_TEST_DATA "/maps/letters-in-row.map"))
+            << "line 6: the tile code \"abc\" at position 2 is not a number.";
     }
     void brokenLoadKeepsTheMap()
     {
@@ -323,6 +327,82 @@ private Q_SLOTS:
         if (x1 >= 1 && x1 <= 20 && y1 >= 1 && y1 <= 14)
             after.cells[size_t(x1 - 1 + (y1 - 1) * 20)] = "31";
         QCOMPARE(e.w->currentDocument(), after);
+    }
+
+    // A map of many signs, far past a mebibyte: loaded through the chooser, saved again under
+    // its own name and walked, as any other map.
+    void largeMapLoadsSavesAndWalks()
+    {
+        MapEditor e;
+        MapDocument doc;
+        doc.title = "Signs";
+        for (auto &c : doc.cells)
+            c = "4";
+        for (int i = 0; i < 100000; ++i)
+            doc.signs.append(QStringLiteral("%1,%2,Sign %3 of the long road north, with commas, and words.")
+                                 .arg(i % 20 + 1).arg(i % 14 + 1).arg(i, 6, 10, QChar(u'0')));
+        const QByteArray bytes = mapFileBytes(doc);
+        QVERIFY(bytes.size() > 6'000'000);
+        QVERIFY(kit::test::writeFile(e.maps() + "Road.map", bytes));
+        {
+            ModalAnswerer answers;
+            // A refusal would be answered, and counted.
+            answers.then(chooseAndLoad("Road.map")).pressButton(QMessageBox::Ok);
+            QTest::mouseClick(e.find<QPushButton>("Command5"), Qt::LeftButton);
+            QCOMPARE(answers.log().answered, 1);
+        }
+        QCOMPARE(e.find<QLabel>("lblMap")->text(), QString("Road.map"));
+        QCOMPARE(e.w->lstSigns->count(), 100000);
+        QCOMPARE(e.w->lstSigns->item(99999)->text(), doc.signs.last());
+        {
+            ModalAnswerer answers;
+            answers.typeText("Road.map").pressButton(QMessageBox::Ok);
+            QTest::mouseClick(e.find<QPushButton>("Command2"), Qt::LeftButton);
+            QCOMPARE(answers.log().titles, QStringList{"Save Map"});
+        }
+        QCOMPARE(kit::test::readFile(e.maps() + "Road.map"), bytes);
+
+        ModalAnswerer answers;
+        answers.pressButton(QMessageBox::Ok);
+        QTest::mouseClick(e.find<QPushButton>("Command7"), Qt::LeftButton);
+        QCOMPARE(answers.log().answered, 0);
+        QCOMPARE(e.w->Testing, int16_t(-1));
+        QVERIFY(e.w->Command8->isEnabled());
+        QTest::mouseClick(e.w->Command8, Qt::LeftButton);
+    }
+
+    // A sign added to a map at the reader's limit would make a file Open refuses: Save says
+    // so, and the file on disk stays as it was.
+    void saveRefusesAMapPastTheLimit()
+    {
+        MapEditor e;
+        MapDocument doc;
+        doc.title = "Full";
+        for (auto &c : doc.cells)
+            c = "4";
+        const qsizetype room = MapLineLimit - kit::splitLines(kit::decodeText(mapFileBytes(doc))).size();
+        for (qsizetype i = 0; i < room; ++i)
+            doc.signs.append(QStringLiteral("1,1,x"));
+        const QByteArray bytes = mapFileBytes(doc);
+        QVERIFY(kit::test::writeFile(e.maps() + "Full.map", bytes));
+        QVERIFY(e.w->DrawMap("Full.map"));
+        {
+            ModalAnswerer answers;
+            answers.typeText("One too many");
+            QTest::mouseClick(e.find<QPushButton>("Command11"), Qt::LeftButton);
+            e.clickCell(Qt::LeftButton, 2, 2);
+            QCOMPARE(answers.pending(), 0);
+        }
+        QCOMPARE(e.w->lstSigns->count(), room + 1);
+        ModalAnswerer answers;
+        answers.pressButton(QMessageBox::Ok).typeText("Full.map");
+        QTest::mouseClick(e.find<QPushButton>("Command2"), Qt::LeftButton);
+        QCOMPARE(answers.log().titles.first(), QString("Error Saving"));
+        const QString text = answers.log().texts.first();
+        QVERIFY2(text.contains("1048577 lines") && text.contains("1048576 lines a map file can hold"), qPrintable(text));
+        QCOMPARE(answers.pending(), 1);   // no file name was asked for
+        QCOMPARE(kit::test::readFile(e.maps() + "Full.map"), bytes);
+        QCOMPARE(QDir(e.maps()).entryList(QDir::Files), QStringList{"Full.map"});
     }
 
     void secondLoadReplacesTheFirst()

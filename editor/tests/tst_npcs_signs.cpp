@@ -3,7 +3,10 @@
 #include "lists.h"
 #include "modal.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QPushButton>
@@ -63,6 +66,7 @@ private Q_SLOTS:
     void deletingRenumbersPictures();
     void deleteSelectsFirstEntry();
     void signKeepsTextAsTyped();
+    void signKeepsALongText();
     void blankSignCancels();
     void signAfterLineTool_data();
     void signAfterLineTool();
@@ -254,6 +258,29 @@ void TestNpcsSigns::signKeepsTextAsTyped()
     QVERIFY(e.w->Shape2->isVisible());
     // The sign press painted nothing.
     QCOMPARE(e.paintedCells(), 0);
+}
+
+void TestNpcsSigns::signKeepsALongText()
+{
+    // Longer than a line edit takes by default; pasted, with more typed after it.
+    const QString text = QStringLiteral("Hear ye, ") + QString(40000, u'a');
+    QGuiApplication::clipboard()->setText(text);
+    Editor e;
+    ModalAnswerer answers;
+    answers.then([](QWidget *dlg) {
+        auto *edit = dlg->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClicks(edit, QStringLiteral("men!"));
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QTest::mouseClick(e.find<QPushButton>(QStringLiteral("Command11")), Qt::LeftButton);
+    e.clickCell(Qt::LeftButton, 3, 6);
+    QCOMPARE(answers.pending(), 0);
+    QCOMPARE(e.w->lstSigns->count(), 1);
+    const QString sign = e.w->lstSigns->item(0)->text();
+    QCOMPARE(sign.size(), 4 + text.size() + 4);
+    QVERIFY(sign == QStringLiteral("4,7,") + text + QStringLiteral("men!"));
 }
 
 void TestNpcsSigns::blankSignCancels()

@@ -82,6 +82,19 @@ private Q_SLOTS:
         QVERIFY(!t.value(10, 0).has_value());
     }
 
+    void readsWhatAnyLoadableMapLeaves()
+    {
+        // Each blank line before the warp marker leaves one more comma: a map file within the
+        // reader's limit can leave megabytes of them, and the walk is built all the same.
+        QTemporaryDir dir;
+        QString total = fullMap() + QString(5'000'000, u',');
+        WalkTable t;
+        QString error;
+        QVERIFY2(t.BuildWalkMap(total, 20, 14, dir.filePath("Temp.dat"), &error), qPrintable(error));
+        QCOMPARE(t.size(), 280);
+        QVERIFY(!QFile::exists(dir.filePath("Temp.dat")));
+    }
+
     void rebuildsAfresh()
     {
         QTemporaryDir dir;

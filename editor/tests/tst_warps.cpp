@@ -79,6 +79,8 @@ private Q_SLOTS:
     void deleteSelectsEntryBefore();
     void clearAllWarpsAsks();
     void unreadableLinesAreReported();
+    void unreadableLinesNameTheirFault_data();
+    void unreadableLinesNameTheirFault();
     void rightReleaseAfterHighlightOpensEditor();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
@@ -392,6 +394,50 @@ void TestWarps::unreadableLinesAreReported()
     QCOMPARE(answers.log().titles, (QStringList{"Error", "Error", "Error", "Error"}));
     // No editor opened; nothing changed.
     QCOMPARE(e.w->List1->count(), 3);
+    QVERIFY(!e.w->findChild<frmWarp *>());
+}
+
+void TestWarps::unreadableLinesNameTheirFault_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("edit");   // double-click, else click
+    QTest::addColumn<QString>("message");
+    QTest::newRow("letters as destination row")
+        << "List1" << "16,13,q.map,x,abc" << true
+        << "The warp line \"16,13,q.map,x,abc\" cannot be edited: its destination row \"abc\" is not a number.";
+    QTest::newRow("four fields") << "List1" << "3,5,Town.map,1" << true
+                                 << "cannot be edited: it needs a column, a row, a map, a destination column and a "
+                                    "destination row.";
+    QTest::newRow("letters as column") << "List1" << "x,5,Town.map,1,1" << false
+                                       << "cannot be highlighted: its column \"x\" is not a number.";
+    QTest::newRow("row past 16 bits") << "List1" << "3,40000,Town.map,1,1" << false
+                                      << "its row \"40000\" is not a number from -32768 to 32767.";
+    QTest::newRow("no commas") << "List1" << "no commas" << false << "it has no comma after its column.";
+    QTest::newRow("sign with letters as row") << "lstSigns" << "4,seven,Hi" << false
+                                              << "The sign line \"4,seven,Hi\" cannot be highlighted: its row "
+                                                 "\"seven\" is not a number.";
+}
+
+void TestWarps::unreadableLinesNameTheirFault()
+{
+    QFETCH(QString, list);
+    QFETCH(QString, line);
+    QFETCH(bool, edit);
+    QFETCH(QString, message);
+    Editor e;
+    auto *entries = e.find<QListWidget>(list);
+    entries->addItem(line);
+    ModalAnswerer answers;
+    answers.pressButton(QMessageBox::Ok).pressButton(QMessageBox::Ok);
+    const QPoint at = entries->visualItemRect(entries->item(0)).center();
+    QTest::mouseClick(entries->viewport(), Qt::LeftButton, {}, at);
+    if (edit)
+        QTest::mouseDClick(entries->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(answers.log().answered, 1);
+    QCOMPARE(answers.log().titles.first(), QStringLiteral("Error"));
+    QVERIFY2(answers.log().texts.first().contains(message), qPrintable(answers.log().texts.first()));
+    QCOMPARE(kit::test::listTexts(entries), QStringList{line});
     QVERIFY(!e.w->findChild<frmWarp *>());
 }
 

@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -79,10 +80,32 @@ void boldCaptionOnly(QGroupBox *g, QFont normal)
     g->setFont(f);
 }
 
+// Draws at most the start of a long entry: an entry is laid out whole to be measured and
+// drawn, and a sign of millions of characters would hold the window for seconds. The entry
+// itself keeps its whole text.
+class EntryDelegate : public QStyledItemDelegate
+{
+public:
+    static constexpr qsizetype ShownLength = 4096;
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->text.size() > ShownLength)
+            option->text = option->text.left(ShownLength) + QChar(0x2026);
+    }
+};
+
 QListWidget *list(QWidget *parent, const char *name)
 {
     auto *l = new QListWidget(parent);
     l->setObjectName(QString::fromLatin1(name));
+    l->setItemDelegate(new EntryDelegate(l));
+    // A loaded map may hold a hundred thousand entries: the window shows them and takes
+    // input at once while the rest of the list is laid out in batches.
+    l->setLayoutMode(QListView::Batched);
     return l;
 }
 

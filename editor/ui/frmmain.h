@@ -197,8 +197,9 @@ private:
     void warpEdit();
     void deleteSelectedWarp();
     void clearAllWarps();
-    // The 1-based cell named by a list line's first two fields.
-    static std::optional<QPoint> listLineCell(const QString &line);
+    // The 1-based cell named by a list line's first two fields; when there is none, *why
+    // says which field is wrong.
+    static std::optional<QPoint> listLineCell(const QString &line, QString *why = nullptr);
 
     // NPCs and signs.
     void setupNpcsAndSigns();

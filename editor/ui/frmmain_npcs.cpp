@@ -163,10 +163,11 @@ bool frmMain::signHighlight()
     const int row = selectedRow(lstSigns);
     if (row < 0)
         return false;
-    const auto cell = listLineCell(lstSigns->item(row)->text());
+    QString why;
+    const auto cell = listLineCell(lstSigns->item(row)->text(), &why);
     if (!cell) {
-        kit::errorBox(this, QStringLiteral("The sign line \"%1\" does not begin with its column and row.")
-                                .arg(lstSigns->item(row)->text()));
+        kit::errorBox(this, QStringLiteral("The sign line \"%1\" cannot be highlighted: %2.")
+                                .arg(lstSigns->item(row)->text(), why));
         return false;
     }
     Shape5->setGeometry(QRect((cell->x() - 1) * TileSize, (cell->y() - 1) * TileSize, TileSize, TileSize));

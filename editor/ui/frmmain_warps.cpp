@@ -17,23 +17,37 @@ namespace tarrow {
 
 namespace {
 
-// The cell (1-based column and row) named by a warp or sign line's first two fields.
-std::optional<QPoint> lineCell(const QString &line)
+// Why a field of a list line is no 16-bit whole number; empty when it is one.
+QString whyNotInt16(const char *name, const QString &field)
+{
+    if (kit::toInt16(field))
+        return {};
+    const QString what = kit::isNumeric(field) ? QStringLiteral("is not a number from -32768 to 32767")
+                                               : QStringLiteral("is not a number");
+    return QStringLiteral("its %1 \"%2\" %3").arg(QLatin1String(name), field.left(40), what);
+}
+
+// The cell (1-based column and row) named by a warp or sign line's first two fields; when
+// there is none, *why says which field is wrong.
+std::optional<QPoint> lineCell(const QString &line, QString *why = nullptr)
 {
     const QStringList f = line.split(u',');
-    if (f.size() < 2)
+    QString wrong = f.size() < 2 ? QStringLiteral("it has no comma after its column") : whyNotInt16("column", f.at(0));
+    if (wrong.isEmpty())
+        wrong = whyNotInt16("row", f.at(1));
+    if (!wrong.isEmpty()) {
+        if (why)
+            *why = wrong;
         return std::nullopt;
-    const auto x = kit::toInt16(f.at(0)), y = kit::toInt16(f.at(1));
-    if (!x || !y)
-        return std::nullopt;
-    return QPoint(*x, *y);
+    }
+    return QPoint(*kit::toInt16(f.at(0)), *kit::toInt16(f.at(1)));
 }
 
 } // namespace
 
-std::optional<QPoint> frmMain::listLineCell(const QString &line)
+std::optional<QPoint> frmMain::listLineCell(const QString &line, QString *why)
 {
-    return lineCell(line);
+    return lineCell(line, why);
 }
 
 void frmMain::setupWarps()
@@ -146,10 +160,11 @@ bool frmMain::warpHighlight()
     const int row = selectedRow(List1);
     if (row < 0)
         return false;
-    const auto cell = lineCell(List1->item(row)->text());
+    QString why;
+    const auto cell = lineCell(List1->item(row)->text(), &why);
     if (!cell) {
-        kit::errorBox(this, QStringLiteral("The warp line \"%1\" does not begin with its column and row.")
-                                .arg(List1->item(row)->text()));
+        kit::errorBox(this, QStringLiteral("The warp line \"%1\" cannot be highlighted: %2.")
+                                .arg(List1->item(row)->text(), why));
         return false;
     }
     Shape3->setGeometry(QRect((cell->x() - 1) * TileSize, (cell->y() - 1) * TileSize, TileSize, TileSize));
@@ -166,15 +181,16 @@ void frmMain::warpEdit()
     // Map, destination column and destination row: the fields after the first two commas;
     // the row is all that follows the fourth.
     const QStringList f = line.split(u',');
-    std::optional<int> dy;
-    if (f.size() >= 5)
-        dy = kit::toInt16(f.mid(4).join(u','));
-    if (!lineCell(line) || !dy) {
-        kit::errorBox(this, QStringLiteral("The warp line \"%1\" cannot be edited: it needs a column, a row, "
-                                           "a map, a destination column and a destination row.")
-                                .arg(line));
+    QString why;
+    if (f.size() < 5)
+        why = QStringLiteral("it needs a column, a row, a map, a destination column and a destination row");
+    else if (lineCell(line, &why))
+        why = whyNotInt16("destination row", f.mid(4).join(u','));
+    if (!why.isEmpty()) {
+        kit::errorBox(this, QStringLiteral("The warp line \"%1\" cannot be edited: %2.").arg(line, why));
         return;
     }
+    const int dy = *kit::toInt16(f.mid(4).join(u','));
     warpHighlight();
     Shape4->setGeometry(Shape3->geometry());
 
@@ -182,7 +198,7 @@ void frmMain::warpEdit()
     frmWarp editor(this);
     editor.txtMap->setText(f.at(2));
     editor.txtDX->setText(f.at(3));
-    editor.txtDY->setText(QString::number(*dy));
+    editor.txtDY->setText(QString::number(dy));
     editor.exec();
 }
 

@@ -2,6 +2,7 @@
 #include "modal.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -81,6 +82,30 @@ private Q_SLOTS:
         QCOMPARE(kit::inputBox(nullptr, QStringLiteral("Name?"), {}, QStringLiteral("x")),
                  QString());
         QCOMPARE(answer.log().titles.first(), QStringLiteral("Tarrow"));
+    }
+
+    // Past the line edit's own default maximum of 32,767 characters: a pasted text, a few
+    // more typed after it, and a long default.
+    void inputBoxTakesTheWholeText()
+    {
+        const QString pasted(40000, u'p');
+        QGuiApplication::clipboard()->setText(pasted);
+        kit::test::ModalAnswerer answer;
+        answer.then([](QWidget *dlg) {
+            auto *edit = dlg->findChild<QLineEdit *>();
+            QVERIFY(edit);
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClicks(edit, QStringLiteral(" typed"));
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        answer.then([](QWidget *dlg) { QTest::keyClick(dlg->findChild<QLineEdit *>(), Qt::Key_Return); });
+        const QString typed = kit::inputBox(nullptr, QStringLiteral("Text?"));
+        QCOMPARE(typed.size(), pasted.size() + 6);
+        QVERIFY(typed == pasted + QStringLiteral(" typed"));
+        const QString offered = kit::inputBox(nullptr, QStringLiteral("Text?"), {}, pasted + u'd');
+        QCOMPARE(offered.size(), pasted.size() + 1);
+        QCOMPARE(answer.pending(), 0);
     }
 };
 

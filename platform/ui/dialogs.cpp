@@ -1,8 +1,11 @@
 #include "dialogs.h"
 
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
+
+#include <limits>
 
 namespace kit {
 
@@ -35,8 +38,11 @@ QString inputBox(QWidget *parent, const QString &prompt, const QString &title,
     dlg.setObjectName(QStringLiteral("kitInputBox"));
     dlg.setWindowTitle(titleOr(title));
     dlg.setLabelText(prompt);
-    dlg.setTextValue(defaultText);
     dlg.setInputMode(QInputDialog::TextInput);
+    // The answer is the whole text typed or pasted, not the line edit's first 32,767 characters.
+    if (auto *edit = dlg.findChild<QLineEdit *>())
+        edit->setMaxLength(std::numeric_limits<int>::max());
+    dlg.setTextValue(defaultText);
     dlg.adjustSize();   // lays the dialog out, which makes its buttons
     useDesktopEnterKey(&dlg);
     if (dlg.exec() != QDialog::Accepted)
