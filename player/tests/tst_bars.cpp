@@ -71,6 +71,43 @@ private Q_SLOTS:
         QCOMPARE(w->MediaPlayer1->balance(), value);
     }
 
+    // The arrow keys on a focused bar: Right and Up raise the value, Left and Down lower it.
+    void arrowKeys_data()
+    {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("volume, right") << "HScroll1" << 1700 << int(Qt::Key_Right) << 1701 << "Volume 68 %";
+        QTest::newRow("volume, up") << "HScroll1" << 1700 << int(Qt::Key_Up) << 1701 << "Volume 68 %";
+        QTest::newRow("volume, left") << "HScroll1" << 1700 << int(Qt::Key_Left) << 1699 << "Volume 67 %";
+        QTest::newRow("volume, down") << "HScroll1" << 1700 << int(Qt::Key_Down) << 1699 << "Volume 67 %";
+        QTest::newRow("balance, right of 500") << "HScroll2" << 500 << int(Qt::Key_Right) << 501
+                                               << "Balance :10 % Right ";
+        QTest::newRow("balance, up") << "HScroll2" << 0 << int(Qt::Key_Up) << 1 << "Center";
+        QTest::newRow("balance, left of -500") << "HScroll2" << -500 << int(Qt::Key_Left) << -501
+                                               << "Balance:10 % Left ";
+        QTest::newRow("balance, down") << "HScroll2" << -600 << int(Qt::Key_Down) << -601
+                                       << "Balance:12 % Left ";
+    }
+    void arrowKeys()
+    {
+        QFETCH(QString, bar);
+        QFETCH(int, before);
+        QFETCH(int, key);
+        QFETCH(int, after);
+        QFETCH(QString, text);
+        auto w = m_fx.makePlayer();
+        auto *b = w->findChild<QScrollBar *>(bar);
+        QVERIFY(b);
+        b->setValue(before);
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key(key));
+        QCOMPARE(b->value(), after);
+        QCOMPARE(w->Text6->text(), text);
+    }
+
     void marqueeStep_data()
     {
         QTest::addColumn<double>("left");
