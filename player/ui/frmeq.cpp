@@ -46,6 +46,7 @@ Equalizer::Equalizer(frmMain &main)
     for (QScrollBar *bar : VScroll) {
         bar->setRange(0, 32767);
         useSystemColours(bar);   // not the panel's black
+        bar->setContextMenuPolicy(Qt::NoContextMenu);
     }
 
     Label4 = new QLabel(QStringLiteral("EQUALIZER"), this);

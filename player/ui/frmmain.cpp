@@ -167,8 +167,10 @@ void frmMain::buildControls()
     HScroll2->setFocusPolicy(Qt::StrongFocus);
     // A scroll bar's keys run against its value by default (Up scrolls back); on these
     // level bars Right and Up raise, Left and Down lower.
-    for (QScrollBar *bar : {HScroll1, HScroll2})
+    for (QScrollBar *bar : {HScroll1, HScroll2}) {
         bar->setInvertedControls(false);
+        bar->setContextMenuPolicy(Qt::NoContextMenu);   // the bars have no menu of their own
+    }
 
     lblTime = new QLabel(QStringLiteral("00:00"), this);
     lblTime->setObjectName(QStringLiteral("lblTime"));
