@@ -93,9 +93,11 @@ public:
     const QImage &backgroundPicture() const { return m_background; }
     QString IniKey, IniValue;
 
-    // Hands a name to the media player. Opening a file may run pending events while the old
-    // output closes; the position display keeps out of the player meanwhile.
-    bool setPlayerFile(const QString &path);
+    // Hands a name to the media player, which starts that file from its beginning; with
+    // resumePaused the file that stands paused under that name resumes instead. Opening a file
+    // may run pending events while the old output closes; the position display keeps out of
+    // the player meanwhile.
+    bool setPlayerFile(const QString &path, bool resumePaused = false);
 
     // Transport commands.
     void play();
