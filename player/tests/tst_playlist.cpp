@@ -153,6 +153,61 @@ private Q_SLOTS:
         QVERIFY(!l->remOne->isVisibleTo(l));
     }
 
+    // Whatever leaves no entry highlighted leaves none selected, for every command: Play
+    // hands no name and "Sel" says so and removes nothing.
+    void hiddenSelection_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click below the rows") << "below";
+        QTest::newRow("ctrl+click on the selected row") << "ctrl";
+        QTest::newRow("click below, then the focus comes back") << "refocus";
+    }
+    void hiddenSelection()
+    {
+        QFETCH(QString, how);
+        auto w = m_fx.makePlayer();
+        mp3test::fill(*w, {QStringLiteral("/m/a.mp3"), QStringLiteral("/m/b.mp3"),
+                           QStringLiteral("/m/c.mp3")});
+        mp3::frmList *l = w->playlist();
+        l->show();
+        QVERIFY(QTest::qWaitForWindowExposed(l));
+        QWidget *rows = l->List1->viewport();
+        const QPoint second = l->List1->visualItemRect(l->List1->item(1)).center();
+        QTest::mouseClick(rows, Qt::LeftButton, {}, second);
+        QCOMPARE(w->selectedIndex(), 1);
+        QCOMPARE(l->List2->currentRow(), 1);
+        if (how != QLatin1String("ctrl")) {
+            const QPoint below(second.x(), rows->height() - 3);
+            QVERIFY(!l->List1->itemAt(below));
+            QTest::mouseClick(rows, Qt::LeftButton, {}, below);
+        }
+        if (how == QLatin1String("refocus")) {
+            // The list puts its cursor on the first row when it gets the focus without one.
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(l->List1, &out);
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(l->List1, &in);
+            QTRY_VERIFY(l->List1->currentRow() < 0);
+        } else if (how == QLatin1String("ctrl")) {
+            QTest::mouseClick(rows, Qt::LeftButton, Qt::ControlModifier, second);
+        }
+        QVERIFY(l->List1->selectedItems().isEmpty());
+        QCOMPARE(w->selectedIndex(), -1);
+        QCOMPARE(l->List2->currentRow(), -1);
+
+        QTest::mouseClick(w->cmdplay, Qt::LeftButton);
+        QCOMPARE(w->Text1->text(), QString());
+        QCOMPARE(w->MediaPlayer1->fileName(), QString());
+
+        QTest::mouseClick(l->cmdRem, Qt::LeftButton);
+        kit::test::ModalAnswerer answer;
+        answer.pressButton(QMessageBox::Ok);
+        QTest::mouseClick(l->remOne, Qt::LeftButton);
+        QCOMPARE(answer.log().texts, QStringList{QStringLiteral("     No file selected    ")});
+        QCOMPARE(l->List1->count(), 3);
+        QCOMPARE(l->List2->count(), 3);
+    }
+
     void removeSelectedFromBothLists()
     {
         auto w = m_fx.makePlayer();

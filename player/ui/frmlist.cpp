@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
@@ -136,10 +137,23 @@ void frmList::build()
     txtLoad->hide();
     m_menus = new PlaylistMenus(m_main, *this);
 
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            List2->setCurrentRow(row);
+    // One selected index for both lists and every command: the entry the list highlights. A
+    // click below the rows, or a focus that only moves the cursor, leaves none highlighted,
+    // and then none is selected.
+    auto dropHidden = [this] {
+        const int row = List1->currentRow();
+        if (row >= 0 && !List1->item(row)->isSelected())
+            setListIndex(-1);
+    };
+    connect(List1, &QListWidget::currentRowChanged, this, [this, dropHidden](int row) {
+        if (row < 0)
+            return;
+        List2->setCurrentRow(row);
+        // A press moves the cursor before it selects: look once the event is through.
+        if (!List1->item(row)->isSelected())
+            QTimer::singleShot(0, this, dropHidden);
     });
+    connect(List1, &QListWidget::itemSelectionChanged, this, dropHidden);
     connect(List1, &QListWidget::itemDoubleClicked, this, &frmList::playSelected);
     connect(List2, &QListWidget::itemDoubleClicked, this, &frmList::playSelected);
     connect(Command5, &QPushButton::clicked, this, [this] {
