@@ -365,6 +365,7 @@ private Q_SLOTS:
         if (window == QLatin1String("frmListEntry")) {
             mp3::frmListEntry *e = w->loadedListEntry();
             QCOMPARE(e->Text1->text(), QStringLiteral("/m/b b.mp3"));
+            QCOMPARE(e->Text1->cursorPosition(), 0);
             QCOMPARE(e->Label1->text(), QStringLiteral("PlayList Entry"));
             QTest::mouseClick(e->Label2, Qt::LeftButton);
             QVERIFY(!e->isVisible());

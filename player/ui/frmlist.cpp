@@ -360,8 +360,8 @@ void frmList::playSelected()
     if (d >= 0 && d < 2e9)
         m_main.Slider1->setMaximum(int(kit::roundHalfEven(d)));
     const std::optional<double> kbps = m_main.values().CurrentKbps;
-    m_main.Text5->setText(kbps ? kit::numberText(*kbps) : QString());
-    m_main.Text2->setText(m_main.values().CurrentMpegText);
+    setBoxText(m_main.Text5, kbps ? kit::numberText(*kbps) : QString());
+    setBoxText(m_main.Text2, m_main.values().CurrentMpegText);
 }
 
 void frmList::addOneFile(bool fromSubButton)

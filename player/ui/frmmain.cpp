@@ -201,7 +201,7 @@ void frmMain::buildControls()
         e->setFrame(false);
         if (font)
             e->setFont(*font);
-        e->setText(text);
+        setBoxText(e, text);
     };
     field(Text2, "Text2", QStringLiteral("------"), twips(480, 600, 735, 255),
           kitFont(QStringLiteral("Times New Roman"), 8.25, false, true));

@@ -18,6 +18,12 @@ QRect twips(int left, int top, int width, int height)
             kit::twipsToPixels(height)};
 }
 
+void setBoxText(QLineEdit *box, const QString &text)
+{
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
 QFont kitFont(const QString &family, double points, bool bold, bool italic, bool underline)
 {
     const QFont::StyleHint hint =
