@@ -124,6 +124,45 @@ private Q_SLOTS:
         QTRY_VERIFY(!f);
     }
 
+    // Enter opens the folder highlighted with the arrow keys, and the focused button takes it.
+    void addDirByKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Return on OK") << int(Qt::Key_Return) << "Command1";
+        QTest::newRow("keypad Enter on OK") << int(Qt::Key_Enter) << "Command1";
+        QTest::newRow("Return on CANCEL") << int(Qt::Key_Return) << "Command2";
+    }
+    void addDirByKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, button);
+        const QString inner = folderWith(QStringLiteral("keys/inner"), {QStringLiteral("k.mp3")});
+        auto w = m_fx.makePlayer();
+        mp3test::fill(*w, {});
+        QPointer<mp3::Form1> f = w->addDirWindow();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        f->Dir1->setPath(m_fx.root() + QStringLiteral("/keys"));
+        f->Dir1->setFocus();
+        for (int i = 0; i < f->Dir1->count() && f->Dir1->currentItem()->data(Qt::UserRole) != inner; ++i)
+            QTest::keyClick(f->Dir1, Qt::Key_Down);
+        QCOMPARE(f->Dir1->currentItem()->data(Qt::UserRole).toString(), inner);
+        const Qt::KeyboardModifiers mods = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(f->Dir1, Qt::Key(key), mods);
+        QCOMPARE(f->Dir1->path(), inner);
+        QVERIFY(f->isVisible());
+
+        auto *b = f->findChild<QPushButton *>(button);
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key(key), mods);
+        QTRY_VERIFY(!f);
+        const QStringList added = button == QLatin1String("Command1")
+                                      ? QStringList{inner + QStringLiteral("/k.mp3")}
+                                      : QStringList{};
+        QCOMPARE(listTexts(w->playlist()->List2), added);
+    }
+
     void addDirCancelAddsNothing()
     {
         auto w = m_fx.makePlayer();

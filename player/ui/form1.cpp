@@ -43,6 +43,9 @@ Form1::Form1(frmMain &main)
     Command2 = new QPushButton(QStringLiteral("CANCEL"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(twips(3000, 3960, 1455, 375));
+    // The focused button takes Enter, as in a dialog.
+    Command1->setAutoDefault(true);
+    Command2->setAutoDefault(true);
 
     // Each showing starts at the process's current folder.
     Dir1->setPath(QDir::currentPath());

@@ -85,6 +85,9 @@ public:
 Q_SIGNALS:
     void pathChanged(const QString &path);
 
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+
 private:
     void refill();
     QString m_path;
