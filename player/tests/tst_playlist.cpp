@@ -6,7 +6,9 @@
 #include "ui/widgets.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -161,6 +163,37 @@ private Q_SLOTS:
                                       ? QStringList{inner + QStringLiteral("/k.mp3")}
                                       : QStringList{};
         QCOMPARE(listTexts(w->playlist()->List2), added);
+    }
+
+    // The window's frame is its own, so no window manager adds buttons to it: it shows its
+    // caption and moves by it.
+    void addDirFrame()
+    {
+        auto w = m_fx.makePlayer();
+        QPointer<mp3::Form1> f = w->addDirWindow();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QVERIFY(f->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Add Dir"));
+        QLabel *caption = nullptr;
+        for (QLabel *l : f->findChildren<QLabel *>())
+            if (l->text() == QLatin1String("Add Dir") && l->isVisible())
+                caption = l;
+        QVERIFY(caption);
+        QVERIFY(caption->geometry().bottom() < f->Drive1->mapTo(f, QPoint()).y());
+        const QPoint from = f->pos();
+        const QPoint at(20, 5);
+        const QPoint start = caption->mapToGlobal(at);
+        auto send = [caption, at](QEvent::Type type, QPoint global, Qt::MouseButton b,
+                                  Qt::MouseButtons bs) {
+            QMouseEvent e(type, QPointF(at), QPointF(global), b, bs, Qt::NoModifier);
+            QApplication::sendEvent(caption, &e);
+        };
+        send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, start + QPoint(30, 20), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, start + QPoint(30, 20), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(f->pos(), from + QPoint(30, 20));
+        f->close();
     }
 
     void addDirCancelAddsNothing()
