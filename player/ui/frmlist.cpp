@@ -315,6 +315,7 @@ void frmList::loadUserPlaylist()
     cd->FileName.clear();
     cd->Filter = QStringLiteral("list Files|*.lis");
     cd->CancelError = false;
+    cd->AcceptMissingFile = true;   // a typed name that names no file gets the message below
     if (cd->ShowOpen() != kit::CommonDialog::Result::Ok || cd->FileName.isEmpty())
         return;
     const auto entries = loadUserList(cd->FileName);
