@@ -1,3 +1,4 @@
+#include "core/levels.h"
 #include "core/marquee.h"
 #include "mp3test.h"
 
@@ -106,6 +107,68 @@ private Q_SLOTS:
         QTest::keyClick(b, Qt::Key(key));
         QCOMPARE(b->value(), after);
         QCOMPARE(w->Text6->text(), text);
+    }
+
+    void volumeText_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("quietest") << 0 << "Volume 0 %";
+        QTest::newRow("below one step") << 24 << "Volume 0 %";
+        QTest::newRow("one step") << 25 << "Volume 1 %";
+        QTest::newRow("start") << 1700 << "Volume 68 %";
+        QTest::newRow("loudest") << 2500 << "Volume 100 %";
+    }
+    void volumeText()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, text);
+        QCOMPARE(mp3::volumeText(value), text);
+    }
+
+    // Both handlers' texts: the change's centre is narrower and its right text has a blank
+    // before the colon; at each limit exactly the label keeps its text ("").
+    void balanceText_data()
+    {
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("side");
+        const int centre = int(mp3::BalanceSide::Centre), left = int(mp3::BalanceSide::Left),
+                  right = int(mp3::BalanceSide::Right);
+        QTest::newRow("change, centre") << true << 499 << 0 << "C" << "Center" << centre;
+        QTest::newRow("change, at 500 keeps") << true << 500 << 0 << "C" << "" << centre;
+        QTest::newRow("change, at -500 keeps") << true << -500 << 0 << "C" << "" << centre;
+        QTest::newRow("change, right") << true << 501 << 500 << "C" << "Balance :10 % Right " << right;
+        QTest::newRow("change, left") << true << -3000 << -3000 << "C" << "Balance:60 % Left " << left;
+        QTest::newRow("change, fraction") << true << 2501 << 2501 << "C" << "Balance :50.02 % Right "
+                                          << right;
+        QTest::newRow("change, decimal comma") << true << 2501 << 2501 << "de_DE"
+                                               << "Balance :50,02 % Right " << right;
+        QTest::newRow("scroll, centre at 2499") << false << 2499 << 0 << "C" << "Center" << centre;
+        QTest::newRow("scroll, at 2500 keeps") << false << 2500 << 0 << "C" << "" << centre;
+        QTest::newRow("scroll, at -2500 keeps") << false << -2500 << 0 << "C" << "" << centre;
+        QTest::newRow("scroll, right") << false << 5000 << 5000 << "C" << "Balance:100 % Right "
+                                       << right;
+        QTest::newRow("scroll, left") << false << -3000 << -3000 << "C" << "Balance:60 % Left "
+                                      << left;
+    }
+    void balanceText()
+    {
+        QFETCH(bool, change);
+        QFETCH(int, value);
+        QFETCH(int, before);
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(int, side);
+        const auto label = mp3::balanceText(value, before,
+                                            change ? mp3::BalanceEvent::Change : mp3::BalanceEvent::Scroll,
+                                            QLocale(locale));
+        QCOMPARE(label ? label->text : QString(), text);
+        if (label)
+            QCOMPARE(int(label->side), side);
     }
 
     void marqueeStep_data()
