@@ -1,6 +1,7 @@
 #include "frmlist.h"
 
 #include "core/autolists.h"
+#include "core/docking.h"
 #include "core/backgrounds.h"
 #include "core/folderfiles.h"
 #include "core/runtime.h"
@@ -193,18 +194,15 @@ void frmList::loadSequence()
                                txtLoad, m_background);
     m_main.values().PlaylistShown = -1;
     keepDocked();
-    const int below = m_main.y() + m_main.height();
-    if (m_main.values().EqualizerOpen == -1)
-        move(m_main.x(), below + kit::twipsToPixels(1830));
-    else if (m_main.values().EqualizerOpen == 0)
-        move(m_main.x(), below);
+    if (const auto at = playlistDock(m_main.dockFrame(), m_main.values().EqualizerOpen))
+        move(*at);
 }
 
 void frmList::keepDocked()
 {
-    const int h = kit::twipsToPixels(3555);
-    if (width() != m_main.width() || height() != h)
-        resize(m_main.width(), h);
+    const QSize docked = playlistDockSize(m_main.dockFrame());
+    if (size() != docked)
+        resize(docked);
     if (x() != m_main.x())
         move(m_main.x(), y());
 }

@@ -4,6 +4,7 @@
 #include "core/transport.h"
 #include "programvalues.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -109,8 +110,9 @@ public:
     void endOfTrack();
     void positionTick();
 
-    // Docking of the other windows under this one.
+    // Docking of the other windows under this one, from this window's place and size.
     void dock();
+    QRect dockFrame() const { return {pos(), size()}; }
     void minimizeWindow();
     void closeWindow();
 
@@ -160,6 +162,7 @@ private:
     void onVolumeScroll(int value);
     void onBalanceChange(int value);
     void onBalanceScroll(int value);
+    void barFocus(QScrollBar *bar, QEvent::Type type);
     void marqueeStep();
     void seek();
     void setSliderMaxFromDuration();
