@@ -95,9 +95,9 @@ public:
     QString IniKey, IniValue;
 
     // Hands a name to the media player, which starts that file from its beginning; with
-    // resumePaused the file that stands paused under that name resumes instead. Opening a file
-    // may run pending events while the old output closes; the position display keeps out of
-    // the player meanwhile.
+    // resumePaused a file that stands paused under that name stays where it stands, for play()
+    // to resume. Opening a file may run pending events while the old output closes; the
+    // position display keeps out of the player meanwhile.
     bool setPlayerFile(const QString &path, bool resumePaused = false);
 
     // Transport commands.
