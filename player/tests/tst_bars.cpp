@@ -1,3 +1,4 @@
+#include "core/levels.h"
 #include "core/marquee.h"
 #include "mp3test.h"
 
@@ -69,6 +70,105 @@ private Q_SLOTS:
         w->HScroll2->setValue(value);
         QCOMPARE(w->Text6->text(), text);
         QCOMPARE(w->MediaPlayer1->balance(), value);
+    }
+
+    // The arrow keys on a focused bar: Right and Up raise the value, Left and Down lower it.
+    void arrowKeys_data()
+    {
+        QTest::addColumn<QString>("bar");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("volume, right") << "HScroll1" << 1700 << int(Qt::Key_Right) << 1701 << "Volume 68 %";
+        QTest::newRow("volume, up") << "HScroll1" << 1700 << int(Qt::Key_Up) << 1701 << "Volume 68 %";
+        QTest::newRow("volume, left") << "HScroll1" << 1700 << int(Qt::Key_Left) << 1699 << "Volume 67 %";
+        QTest::newRow("volume, down") << "HScroll1" << 1700 << int(Qt::Key_Down) << 1699 << "Volume 67 %";
+        QTest::newRow("balance, right of 500") << "HScroll2" << 500 << int(Qt::Key_Right) << 501
+                                               << "Balance :10 % Right ";
+        QTest::newRow("balance, up") << "HScroll2" << 0 << int(Qt::Key_Up) << 1 << "Center";
+        QTest::newRow("balance, left of -500") << "HScroll2" << -500 << int(Qt::Key_Left) << -501
+                                               << "Balance:10 % Left ";
+        QTest::newRow("balance, down") << "HScroll2" << -600 << int(Qt::Key_Down) << -601
+                                       << "Balance:12 % Left ";
+    }
+    void arrowKeys()
+    {
+        QFETCH(QString, bar);
+        QFETCH(int, before);
+        QFETCH(int, key);
+        QFETCH(int, after);
+        QFETCH(QString, text);
+        auto w = m_fx.makePlayer();
+        auto *b = w->findChild<QScrollBar *>(bar);
+        QVERIFY(b);
+        b->setValue(before);
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key(key));
+        QCOMPARE(b->value(), after);
+        QCOMPARE(w->Text6->text(), text);
+    }
+
+    void volumeText_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("quietest") << 0 << "Volume 0 %";
+        QTest::newRow("below one step") << 24 << "Volume 0 %";
+        QTest::newRow("one step") << 25 << "Volume 1 %";
+        QTest::newRow("start") << 1700 << "Volume 68 %";
+        QTest::newRow("loudest") << 2500 << "Volume 100 %";
+    }
+    void volumeText()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, text);
+        QCOMPARE(mp3::volumeText(value), text);
+    }
+
+    // Both handlers' texts: the change's centre is narrower and its right text has a blank
+    // before the colon; at each limit exactly the label keeps its text ("").
+    void balanceText_data()
+    {
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("side");
+        const int centre = int(mp3::BalanceSide::Centre), left = int(mp3::BalanceSide::Left),
+                  right = int(mp3::BalanceSide::Right);
+        QTest::newRow("change, centre") << true << 499 << 0 << "C" << "Center" << centre;
+        QTest::newRow("change, at 500 keeps") << true << 500 << 0 << "C" << "" << centre;
+        QTest::newRow("change, at -500 keeps") << true << -500 << 0 << "C" << "" << centre;
+        QTest::newRow("change, right") << true << 501 << 500 << "C" << "Balance :10 % Right " << right;
+        QTest::newRow("change, left") << true << -3000 << -3000 << "C" << "Balance:60 % Left " << left;
+        QTest::newRow("change, fraction") << true << 2501 << 2501 << "C" << "Balance :50.02 % Right "
+                                          << right;
+        QTest::newRow("change, decimal comma") << true << 2501 << 2501 << "de_DE"
+                                               << "Balance :50,02 % Right " << right;
+        QTest::newRow("scroll, centre at 2499") << false << 2499 << 0 << "C" << "Center" << centre;
+        QTest::newRow("scroll, at 2500 keeps") << false << 2500 << 0 << "C" << "" << centre;
+        QTest::newRow("scroll, at -2500 keeps") << false << -2500 << 0 << "C" << "" << centre;
+        QTest::newRow("scroll, right") << false << 5000 << 5000 << "C" << "Balance:100 % Right "
+                                       << right;
+        QTest::newRow("scroll, left") << false << -3000 << -3000 << "C" << "Balance:60 % Left "
+                                      << left;
+    }
+    void balanceText()
+    {
+        QFETCH(bool, change);
+        QFETCH(int, value);
+        QFETCH(int, before);
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        QFETCH(int, side);
+        const auto label = mp3::balanceText(value, before,
+                                            change ? mp3::BalanceEvent::Change : mp3::BalanceEvent::Scroll,
+                                            QLocale(locale));
+        QCOMPARE(label ? label->text : QString(), text);
+        if (label)
+            QCOMPARE(int(label->side), side);
     }
 
     void marqueeStep_data()

@@ -1,3 +1,4 @@
+#include "core/docking.h"
 #include "mp3test.h"
 #include "ui/form1.h"
 
@@ -63,6 +64,31 @@ private:
     Fixture m_fx;
 
 private Q_SLOTS:
+    // Where the docked windows go for a player window's place and size.
+    void dockPlaces_data()
+    {
+        QTest::addColumn<QRect>("player");
+        QTest::addColumn<int>("equalizerOpen");
+        QTest::addColumn<QPoint>("playlist");   // (-1, -1): stays where it is
+        QTest::newRow("panel closed") << QRect(400, 300, 297, 121) << 0 << QPoint(400, 421);
+        QTest::newRow("panel open: 1830 twips lower") << QRect(400, 300, 297, 121) << -1
+                                                     << QPoint(400, 543);
+        QTest::newRow("off the screen's left") << QRect(-50, 10, 297, 121) << 0 << QPoint(-50, 131);
+        QTest::newRow("another value moves nothing") << QRect(400, 300, 297, 121) << 1
+                                                     << QPoint(-1, -1);
+    }
+    void dockPlaces()
+    {
+        QFETCH(QRect, player);
+        QFETCH(int, equalizerOpen);
+        QFETCH(QPoint, playlist);
+        const auto at = mp3::playlistDock(player, int16_t(equalizerOpen));
+        QCOMPARE(at.value_or(QPoint(-1, -1)), playlist);
+        QCOMPARE(mp3::playlistDockSize(player), QSize(player.width(), 237));   // 3555 twips
+        QCOMPARE(mp3::equalizerDock(player, 122),
+                 QRect(player.x(), player.bottom() + 1, player.width(), 122));
+    }
+
     void dockingUnderThePlayer_data()
     {
         QTest::addColumn<QString>("source");

@@ -85,6 +85,9 @@ private Q_SLOTS:
         QCOMPARE(w->Text5->text(), kbps);
         QCOMPARE(w->Text2->text(), mpeg);
         QCOMPARE(w->Text4->text(), rate);
+        // Boxes too narrow for their text show it from its start.
+        for (const QLineEdit *box : {w->Text5, w->Text2, w->Text4})
+            QCOMPARE(box->cursorPosition(), 0);
         QVERIFY(w->loadedFileInfo());
         QVERIFY(!w->loadedFileInfo()->isVisible());
         QCOMPARE(w->loadedFileInfo()->lblInfo->text(), info);

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 
 using mp3test::Fixture;
 using kit::test::readFile;
@@ -181,6 +183,48 @@ private Q_SLOTS:
         QCOMPARE(open ? open->objectName() : QString(), menu);
     }
 
+    // A right press on the volume, balance or equalizer bars opens no menu at all: neither
+    // one of the player's nor the toolkit's own scroll-bar menu.
+    void barsHaveNoMenu_data()
+    {
+        QTest::addColumn<QString>("bar");
+        QTest::newRow("volume") << "HScroll1";
+        QTest::newRow("balance") << "HScroll2";
+        QTest::newRow("equalizer band") << "VScroll1";
+        QTest::newRow("equalizer preamp") << "VScroll2";
+    }
+    void barsHaveNoMenu()
+    {
+        QFETCH(QString, bar);
+        Fixture fx;
+        auto w = fx.makePlayer();
+        w->showEqualizer();
+        QWidget *owner = bar.startsWith(QLatin1String("V")) ? static_cast<QWidget *>(w->loadedEqualizer())
+                                                            : w.get();
+        auto *b = owner->findChild<QScrollBar *>(bar);
+        QVERIFY(b);
+        const int value = b->value();
+        // A menu opened with exec() would block here: it is noted and closed.
+        QStringList opened;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&opened] {
+            if (QWidget *p = QApplication::activePopupWidget()) {
+                opened << QString::fromLatin1(p->metaObject()->className());
+                p->close();
+            }
+        });
+        closer.start(5);
+        const QPoint at = b->rect().center();
+        press(b, Qt::RightButton, at);
+        // The window system follows a right press with a menu request.
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, b->mapToGlobal(at));
+        QApplication::sendEvent(b, &request);
+        if (QMenu *m = openMenu())
+            opened << m->objectName();
+        QCOMPARE(opened, QStringList());
+        QCOMPARE(b->value(), value);
+    }
+
     // A right press in the list opens mnuFile and leaves the selection as it was.
     void listMenuKeepsTheSelection()
     {
@@ -321,6 +365,7 @@ private Q_SLOTS:
         if (window == QLatin1String("frmListEntry")) {
             mp3::frmListEntry *e = w->loadedListEntry();
             QCOMPARE(e->Text1->text(), QStringLiteral("/m/b b.mp3"));
+            QCOMPARE(e->Text1->cursorPosition(), 0);
             QCOMPARE(e->Label1->text(), QStringLiteral("PlayList Entry"));
             QTest::mouseClick(e->Label2, Qt::LeftButton);
             QVERIFY(!e->isVisible());

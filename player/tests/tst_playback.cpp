@@ -172,6 +172,59 @@ private Q_SLOTS:
         w->MediaPlayer1->stop();
     }
 
+    // A command that hands the paused file's name again starts it from 0:00; only the play
+    // button resumes it where it stands.
+    void pausedFileAgain_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("restarts");
+        QTest::newRow("next on the last entry") << "next" << true;
+        QTest::newRow("previous with one entry") << "previous" << true;
+        QTest::newRow("play selected") << "double click" << true;
+        QTest::newRow("play resumes") << "play" << false;
+    }
+    void pausedFileAgain()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, restarts);
+        auto w = m_fx.makePlayer();
+        mp3test::fill(*w, {m_long});
+        mp3::frmList *l = w->playlist();
+        l->show();
+        QVERIFY(QTest::qWaitForWindowExposed(l));
+        w->selectEntry(0);
+        QTest::mouseClick(w->cmdplay, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(w->MediaPlayer1->position() >= 1.0, mp3test::WaitMs);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QVERIFY(!w->MediaPlayer1->isPlaying());
+        const double held = w->MediaPlayer1->position();
+        QVERIFY(held >= 1.0);
+
+        if (command == QLatin1String("next")) {
+            QTest::mouseClick(w->Command3, Qt::LeftButton);
+        } else if (command == QLatin1String("previous")) {
+            QTest::mouseClick(w->Command4, Qt::LeftButton);
+        } else if (command == QLatin1String("play")) {
+            QTest::mouseClick(w->cmdplay, Qt::LeftButton);
+        } else {
+            // A double click's first press, then the second.
+            const QRect r = l->List1->visualItemRect(l->List1->item(0));
+            QTest::mouseClick(l->List1->viewport(), Qt::LeftButton, {}, r.center());
+            QTest::mouseDClick(l->List1->viewport(), Qt::LeftButton, {}, r.center());
+        }
+        QCOMPARE(w->selectedIndex(), 0);
+        QCOMPARE(w->MediaPlayer1->fileName(), m_long);
+        QVERIFY(w->MediaPlayer1->isPlaying());
+        const double now = w->MediaPlayer1->position();
+        if (restarts)
+            QVERIFY2(now < 0.5, qPrintable(QString::number(now)));
+        else
+            QVERIFY2(now >= held - 0.05, qPrintable(QString::number(now)));
+        if (restarts)
+            QTRY_COMPARE_WITH_TIMEOUT(w->lblTime->text(), QStringLiteral("0:00"), mp3test::WaitMs);
+        w->MediaPlayer1->stop();
+    }
+
     void playWithoutSelectionStartsNothing()
     {
         auto w = m_fx.makePlayer();

@@ -6,7 +6,9 @@
 #include "ui/widgets.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -124,6 +126,76 @@ private Q_SLOTS:
         QTRY_VERIFY(!f);
     }
 
+    // Enter opens the folder highlighted with the arrow keys, and the focused button takes it.
+    void addDirByKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("Return on OK") << int(Qt::Key_Return) << "Command1";
+        QTest::newRow("keypad Enter on OK") << int(Qt::Key_Enter) << "Command1";
+        QTest::newRow("Return on CANCEL") << int(Qt::Key_Return) << "Command2";
+    }
+    void addDirByKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, button);
+        const QString inner = folderWith(QStringLiteral("keys/inner"), {QStringLiteral("k.mp3")});
+        auto w = m_fx.makePlayer();
+        mp3test::fill(*w, {});
+        QPointer<mp3::Form1> f = w->addDirWindow();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        f->Dir1->setPath(m_fx.root() + QStringLiteral("/keys"));
+        f->Dir1->setFocus();
+        for (int i = 0; i < f->Dir1->count() && f->Dir1->currentItem()->data(Qt::UserRole) != inner; ++i)
+            QTest::keyClick(f->Dir1, Qt::Key_Down);
+        QCOMPARE(f->Dir1->currentItem()->data(Qt::UserRole).toString(), inner);
+        const Qt::KeyboardModifiers mods = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(f->Dir1, Qt::Key(key), mods);
+        QCOMPARE(f->Dir1->path(), inner);
+        QVERIFY(f->isVisible());
+
+        auto *b = f->findChild<QPushButton *>(button);
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key(key), mods);
+        QTRY_VERIFY(!f);
+        const QStringList added = button == QLatin1String("Command1")
+                                      ? QStringList{inner + QStringLiteral("/k.mp3")}
+                                      : QStringList{};
+        QCOMPARE(listTexts(w->playlist()->List2), added);
+    }
+
+    // The window's frame is its own, so no window manager adds buttons to it: it shows its
+    // caption and moves by it.
+    void addDirFrame()
+    {
+        auto w = m_fx.makePlayer();
+        QPointer<mp3::Form1> f = w->addDirWindow();
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QVERIFY(f->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(f->windowTitle(), QStringLiteral("Add Dir"));
+        QLabel *caption = nullptr;
+        for (QLabel *l : f->findChildren<QLabel *>())
+            if (l->text() == QLatin1String("Add Dir") && l->isVisible())
+                caption = l;
+        QVERIFY(caption);
+        QVERIFY(caption->geometry().bottom() < f->Drive1->mapTo(f, QPoint()).y());
+        const QPoint from = f->pos();
+        const QPoint at(20, 5);
+        const QPoint start = caption->mapToGlobal(at);
+        auto send = [caption, at](QEvent::Type type, QPoint global, Qt::MouseButton b,
+                                  Qt::MouseButtons bs) {
+            QMouseEvent e(type, QPointF(at), QPointF(global), b, bs, Qt::NoModifier);
+            QApplication::sendEvent(caption, &e);
+        };
+        send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, start + QPoint(30, 20), Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, start + QPoint(30, 20), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(f->pos(), from + QPoint(30, 20));
+        f->close();
+    }
+
     void addDirCancelAddsNothing()
     {
         auto w = m_fx.makePlayer();
@@ -151,6 +223,61 @@ private Q_SLOTS:
         QCOMPARE(l->List1->count(), 2);
         QCOMPARE(l->List2->count(), 2);
         QVERIFY(!l->remOne->isVisibleTo(l));
+    }
+
+    // Whatever leaves no entry highlighted leaves none selected, for every command: Play
+    // hands no name and "Sel" says so and removes nothing.
+    void hiddenSelection_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("click below the rows") << "below";
+        QTest::newRow("ctrl+click on the selected row") << "ctrl";
+        QTest::newRow("click below, then the focus comes back") << "refocus";
+    }
+    void hiddenSelection()
+    {
+        QFETCH(QString, how);
+        auto w = m_fx.makePlayer();
+        mp3test::fill(*w, {QStringLiteral("/m/a.mp3"), QStringLiteral("/m/b.mp3"),
+                           QStringLiteral("/m/c.mp3")});
+        mp3::frmList *l = w->playlist();
+        l->show();
+        QVERIFY(QTest::qWaitForWindowExposed(l));
+        QWidget *rows = l->List1->viewport();
+        const QPoint second = l->List1->visualItemRect(l->List1->item(1)).center();
+        QTest::mouseClick(rows, Qt::LeftButton, {}, second);
+        QCOMPARE(w->selectedIndex(), 1);
+        QCOMPARE(l->List2->currentRow(), 1);
+        if (how != QLatin1String("ctrl")) {
+            const QPoint below(second.x(), rows->height() - 3);
+            QVERIFY(!l->List1->itemAt(below));
+            QTest::mouseClick(rows, Qt::LeftButton, {}, below);
+        }
+        if (how == QLatin1String("refocus")) {
+            // The list puts its cursor on the first row when it gets the focus without one.
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(l->List1, &out);
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(l->List1, &in);
+            QTRY_VERIFY(l->List1->currentRow() < 0);
+        } else if (how == QLatin1String("ctrl")) {
+            QTest::mouseClick(rows, Qt::LeftButton, Qt::ControlModifier, second);
+        }
+        QVERIFY(l->List1->selectedItems().isEmpty());
+        QCOMPARE(w->selectedIndex(), -1);
+        QCOMPARE(l->List2->currentRow(), -1);
+
+        QTest::mouseClick(w->cmdplay, Qt::LeftButton);
+        QCOMPARE(w->Text1->text(), QString());
+        QCOMPARE(w->MediaPlayer1->fileName(), QString());
+
+        QTest::mouseClick(l->cmdRem, Qt::LeftButton);
+        kit::test::ModalAnswerer answer;
+        answer.pressButton(QMessageBox::Ok);
+        QTest::mouseClick(l->remOne, Qt::LeftButton);
+        QCOMPARE(answer.log().texts, QStringList{QStringLiteral("     No file selected    ")});
+        QCOMPARE(l->List1->count(), 3);
+        QCOMPARE(l->List2->count(), 3);
     }
 
     void removeSelectedFromBothLists()

@@ -6,6 +6,7 @@
 #include "ui/commondialog.h"
 #include "ui/dialogs.h"
 
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -295,6 +296,40 @@ private Q_SLOTS:
         kit::test::ModalAnswerer answer;
         answer.then(choose(file)).pressButton(QMessageBox::Ok);
         l->loadUserPlaylist();
+        QCOMPARE(answer.pending(), 0);
+        QCOMPARE(answer.log().titles.value(1), QStringLiteral("Error"));
+        QCOMPARE(answer.log().texts.value(1), QStringLiteral("File Not Found"));
+        QCOMPARE(listTexts(l->List2), QStringList{"/m/a.mp3"});
+    }
+
+    // A typed name of a file that does not exist: the dialog's Open takes it, and "Load" says
+    // "File Not Found".
+    void loadTypedMissingName()
+    {
+        const QString missing = userFile(QStringLiteral("not-there.lis"));
+        QFile::remove(missing);
+        auto w = m_fx.makePlayer();
+        mp3test::fill(*w, {QStringLiteral("/m/a.mp3")});
+        mp3::frmList *l = w->playlist();
+        bool openEnabled = false;
+        kit::test::ModalAnswerer answer;
+        answer.then([&](QWidget *d) {
+            auto *fd = qobject_cast<QFileDialog *>(d);
+            QVERIFY(fd);
+            // Typed as a whole: key by key, the name box's completer pop-up would take the click.
+            fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(missing);
+            auto *box = fd->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+            QPushButton *open = box ? box->button(QDialogButtonBox::Open) : nullptr;
+            openEnabled = open && open->isEnabled();
+            if (openEnabled)
+                QTest::mouseClick(open, Qt::LeftButton);
+            if (fd->isVisible())
+                fd->reject();
+        });
+        answer.pressButton(QMessageBox::Ok);
+        QTest::mouseClick(l->Command2, Qt::LeftButton);
+        QTest::mouseClick(l->Command7, Qt::LeftButton);
+        QVERIFY(openEnabled);
         QCOMPARE(answer.pending(), 0);
         QCOMPARE(answer.log().titles.value(1), QStringLiteral("Error"));
         QCOMPARE(answer.log().texts.value(1), QStringLiteral("File Not Found"));

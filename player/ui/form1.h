@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 
@@ -26,8 +27,13 @@ public:
 
     void addFolderFiles();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override;
+    void paintEvent(QPaintEvent *e) override;
+
 private:
     frmMain &m_main;
+    QLabel *m_caption = nullptr;   // the window's own caption, which moves it
 };
 
 } // namespace mp3

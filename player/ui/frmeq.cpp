@@ -1,6 +1,7 @@
 #include "frmeq.h"
 
 #include "core/backgrounds.h"
+#include "core/docking.h"
 #include "core/runtime.h"
 #include "frmmain.h"
 #include "module1.h"
@@ -46,6 +47,7 @@ Equalizer::Equalizer(frmMain &main)
     for (QScrollBar *bar : VScroll) {
         bar->setRange(0, 32767);
         useSystemColours(bar);   // not the panel's black
+        bar->setContextMenuPolicy(Qt::NoContextMenu);
     }
 
     Label4 = new QLabel(QStringLiteral("EQUALIZER"), this);
@@ -86,8 +88,7 @@ Equalizer::Equalizer(frmMain &main)
                    m_background);
     m_main.values().EqualizerOpen = -1;
     m_main.values().EqualizerShown = -1;
-    setGeometry(m_main.x(), m_main.y() + m_main.height(), m_main.width(),
-                kit::twipsToPixels(PanelHeightTwips));
+    setGeometry(equalizerDock(m_main.dockFrame(), kit::twipsToPixels(PanelHeightTwips)));
 }
 
 Equalizer::~Equalizer() = default;
@@ -117,7 +118,7 @@ void Equalizer::setBackgroundPicture(const QImage &picture)
 
 void Equalizer::redock()
 {
-    setGeometry(m_main.x(), m_main.y() + m_main.height(), m_main.width(), height());
+    setGeometry(equalizerDock(m_main.dockFrame(), height()));
 }
 
 void Equalizer::paintEvent(QPaintEvent *)

@@ -1,6 +1,7 @@
 #include "frmlist.h"
 
 #include "core/autolists.h"
+#include "core/docking.h"
 #include "core/backgrounds.h"
 #include "core/folderfiles.h"
 #include "core/runtime.h"
@@ -25,6 +26,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
@@ -136,10 +138,23 @@ void frmList::build()
     txtLoad->hide();
     m_menus = new PlaylistMenus(m_main, *this);
 
-    connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            List2->setCurrentRow(row);
+    // One selected index for both lists and every command: the entry the list highlights. A
+    // click below the rows, or a focus that only moves the cursor, leaves none highlighted,
+    // and then none is selected.
+    auto dropHidden = [this] {
+        const int row = List1->currentRow();
+        if (row >= 0 && !List1->item(row)->isSelected())
+            setListIndex(-1);
+    };
+    connect(List1, &QListWidget::currentRowChanged, this, [this, dropHidden](int row) {
+        if (row < 0)
+            return;
+        List2->setCurrentRow(row);
+        // A press moves the cursor before it selects: look once the event is through.
+        if (!List1->item(row)->isSelected())
+            QTimer::singleShot(0, this, dropHidden);
     });
+    connect(List1, &QListWidget::itemSelectionChanged, this, dropHidden);
     connect(List1, &QListWidget::itemDoubleClicked, this, &frmList::playSelected);
     connect(List2, &QListWidget::itemDoubleClicked, this, &frmList::playSelected);
     connect(Command5, &QPushButton::clicked, this, [this] {
@@ -179,18 +194,15 @@ void frmList::loadSequence()
                                txtLoad, m_background);
     m_main.values().PlaylistShown = -1;
     keepDocked();
-    const int below = m_main.y() + m_main.height();
-    if (m_main.values().EqualizerOpen == -1)
-        move(m_main.x(), below + kit::twipsToPixels(1830));
-    else if (m_main.values().EqualizerOpen == 0)
-        move(m_main.x(), below);
+    if (const auto at = playlistDock(m_main.dockFrame(), m_main.values().EqualizerOpen))
+        move(*at);
 }
 
 void frmList::keepDocked()
 {
-    const int h = kit::twipsToPixels(3555);
-    if (width() != m_main.width() || height() != h)
-        resize(m_main.width(), h);
+    const QSize docked = playlistDockSize(m_main.dockFrame());
+    if (size() != docked)
+        resize(docked);
     if (x() != m_main.x())
         move(m_main.x(), y());
 }
@@ -301,6 +313,7 @@ void frmList::loadUserPlaylist()
     cd->FileName.clear();
     cd->Filter = QStringLiteral("list Files|*.lis");
     cd->CancelError = false;
+    cd->AcceptMissingFile = true;   // a typed name that names no file gets the message below
     if (cd->ShowOpen() != kit::CommonDialog::Result::Ok || cd->FileName.isEmpty())
         return;
     const auto entries = loadUserList(cd->FileName);
@@ -346,8 +359,8 @@ void frmList::playSelected()
     if (d >= 0 && d < 2e9)
         m_main.Slider1->setMaximum(int(kit::roundHalfEven(d)));
     const std::optional<double> kbps = m_main.values().CurrentKbps;
-    m_main.Text5->setText(kbps ? kit::numberText(*kbps) : QString());
-    m_main.Text2->setText(m_main.values().CurrentMpegText);
+    setBoxText(m_main.Text5, kbps ? kit::numberText(*kbps) : QString());
+    setBoxText(m_main.Text2, m_main.values().CurrentMpegText);
 }
 
 void frmList::addOneFile(bool fromSubButton)

@@ -1,40 +1,27 @@
+// The player window: its controls and their connections, its load steps and its picture.
+// Transport, bars, docking and the other windows are in the frmmain_*.cpp files beside it.
 #include "frmmain.h"
 
 #include "core/backgrounds.h"
-#include "core/marquee.h"
 #include "core/runtime.h"
 #include "form1.h"
-#include "form2.h"
-#include "frmabout.h"
-#include "frmeq.h"
 #include "frmlist.h"
-#include "frmlistentry.h"
-#include "frmskin.h"
-#include "menus.h"
-#include "mp3info.h"
 #include "media/mediaplayer.h"
-#include "module1.h"
 #include "skinning.h"
 #include "ui/commondialog.h"
-#include "ui/dialogs.h"
 #include "widgets.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSlider>
 #include <QTimer>
 
 #include <cstdlib>
-#include <utility>
 #include <optional>
+#include <utility>
 
 namespace mp3 {
 
@@ -44,17 +31,6 @@ std::function<void()> &programEnd()
 {
     static std::function<void()> end = [] { std::_Exit(0); };
     return end;
-}
-
-// Shows a window of the program, making it first when it is not loaded.
-template <class W, class Parent>
-W *showWindow(QPointer<W> &window, Parent &&parent)
-{
-    if (!window)
-        window = new W(std::forward<Parent>(parent));
-    window->show();
-    window->raise();
-    return window;
 }
 
 } // namespace
@@ -165,6 +141,12 @@ void frmMain::buildControls()
     HScroll2->setSingleStep(1);
     HScroll2->setTracking(false);
     HScroll2->setFocusPolicy(Qt::StrongFocus);
+    // A scroll bar's keys run against its value by default (Up scrolls back); on these
+    // level bars Right and Up raise, Left and Down lower.
+    for (QScrollBar *bar : {HScroll1, HScroll2}) {
+        bar->setInvertedControls(false);
+        bar->setContextMenuPolicy(Qt::NoContextMenu);   // the bars have no menu of their own
+    }
 
     lblTime = new QLabel(QStringLiteral("00:00"), this);
     lblTime->setObjectName(QStringLiteral("lblTime"));
@@ -195,7 +177,7 @@ void frmMain::buildControls()
         e->setFrame(false);
         if (font)
             e->setFont(*font);
-        e->setText(text);
+        setBoxText(e, text);
     };
     field(Text2, "Text2", QStringLiteral("------"), twips(480, 600, 735, 255),
           kitFont(QStringLiteral("Times New Roman"), 8.25, false, true));
@@ -323,232 +305,6 @@ void frmMain::paintEvent(QPaintEvent *)
                kit::twipsToPixels(1800));
 }
 
-bool frmMain::isDockingSource(QWidget *w) const
-{
-    return w == this || w == Label1 || w == Label2 || w == Label5 || w == lblTime
-           || w == Text2 || w == Text6;
-}
-
-void frmMain::pressOn(QWidget *source, QMouseEvent *e)
-{
-    const Qt::MouseButton button = e->button();
-    const QPoint at = e->globalPosition().toPoint();
-    auto menuAt = [this, at](bool show, QMenu *PlaylistMenus::*menu) {
-        if (show)
-            (playlist()->menus()->*menu)->popup(at);
-    };
-    if (source == this) {
-        Module1::DragForm(this, source, e, [this, button, menuAt] {
-            setMarqueeRunning(true);
-            Text6->setText(MediaPlayer1->fileName());
-            menuAt(button == Qt::RightButton, &PlaylistMenus::mnuFile3);
-        });
-    } else if (source == Label1 || source == Label2 || source == lblTime || source == Text2
-               || source == Text6) {
-        Module1::DragForm(this, source, e, [button, menuAt] {
-            menuAt(button == Qt::RightButton, &PlaylistMenus::mnuFile3);
-        });
-    } else if (source == Label5) {
-        Module1::DragForm(this, source, e, [menuAt] { menuAt(true, &PlaylistMenus::mnuFile2); });
-    }
-}
-
-void frmMain::mousePressEvent(QMouseEvent *e)
-{
-    QWidget *source = childAt(e->position().toPoint());
-    if (!source)
-        source = this;
-    if (source == Text2)
-        return;   // handled by the filter
-    pressOn(source, e);
-}
-
-void frmMain::mouseMoveEvent(QMouseEvent *e)
-{
-    if (Module1::isDragging())
-        return;
-    QWidget *source = childAt(e->position().toPoint());
-    if (!source)
-        source = this;
-    if (isDockingSource(source))
-        dock();
-}
-
-bool frmMain::eventFilter(QObject *watched, QEvent *e)
-{
-    auto *source = qobject_cast<QWidget *>(watched);
-    if (source != this && isDockingSource(source)) {
-        if (e->type() == QEvent::MouseButtonPress) {
-            pressOn(source, static_cast<QMouseEvent *>(e));
-            return source != Text2;   // the text box still takes its press
-        }
-        if (e->type() == QEvent::MouseMove) {
-            if (!Module1::isDragging())
-                dock();
-            return source != Text2;
-        }
-        return QWidget::eventFilter(watched, e);
-    }
-    if ((watched == Label3 || watched == Label4)
-               && e->type() == QEvent::MouseButtonRelease) {
-        auto *me = static_cast<QMouseEvent *>(e);
-        auto *label = static_cast<QWidget *>(watched);
-        if (me->button() == Qt::LeftButton && label->rect().contains(me->position().toPoint())) {
-            if (watched == Label3)
-                minimizeWindow();
-            else
-                QTimer::singleShot(0, this, &frmMain::closeWindow);
-            return true;
-        }
-    } else if ((watched == Label3 || watched == Label4)
-               && e->type() == QEvent::MouseButtonPress) {
-        return true;   // a click target: no drag
-    } else if (watched == HScroll1 || watched == HScroll2) {
-        if (e->type() == QEvent::FocusIn) {
-            setMarqueeRunning(false);
-            if (watched == HScroll1)
-                Text6->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            else
-                setTitleLeft(0);
-        } else if (e->type() == QEvent::FocusOut) {
-            Text6->setAlignment(Qt::AlignCenter);
-            setMarqueeRunning(true);
-            if (watched == HScroll1) {
-                frmList *list = playlist();
-                const int i = list->List1->currentRow();
-                Text6->setText(i >= 0 ? list->List1->item(i)->text() : QString());
-            } else {
-                Text6->setText(MediaPlayer1->fileName());
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, e);
-}
-
-void frmMain::dock()
-{
-    const int below = y() + height();
-    if (m_values.EqualizerOpen == -1 && m_eq)
-        m_eq->redock();
-    if (!m_list)
-        return;
-    if (m_values.EqualizerOpen == -1)
-        m_list->move(x(), below + kit::twipsToPixels(1830));
-    else if (m_values.EqualizerOpen == 0)
-        m_list->move(x(), below);
-}
-
-void frmMain::changeEvent(QEvent *e)
-{
-    QWidget::changeEvent(e);
-    if (e->type() != QEvent::WindowStateChange || m_closing)
-        return;
-    if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized))
-        return;
-    if (m_values.PlaylistShown == -1)
-        playlist()->show();
-    if (m_values.EqualizerShown == -1)
-        showEqualizer();
-}
-
-void frmMain::onCheck1(bool checked)
-{
-    if (checked) {
-        playlist()->show();
-        m_values.PlaylistShown = -1;
-        playlist()->menus()->mnuPlaylist->setChecked(true);
-    } else {
-        endTheList();
-        // The playlist window has just gone, and with it its check mark.
-    }
-}
-
-void frmMain::onCheck2(bool checked)
-{
-    if (checked) {
-        showEqualizer();
-        m_values.EqualizerShown = -1;
-        playlist()->menus()->mnuEqualizer->setChecked(true);
-    } else {
-        endMe();
-        if (m_list)
-            m_list->menus()->mnuEqualizer->setChecked(false);
-    }
-}
-
-void frmMain::showEqualizer()
-{
-    if (!m_eq)
-        m_eq = new Equalizer(*this);
-    m_eq->show();
-}
-
-void frmMain::endMe()
-{
-    m_values.EqualizerOpen = 0;
-    unloadEqualizer();
-}
-
-void frmMain::unloadEqualizer()
-{
-    if (m_eq)
-        m_eq->unload();
-    m_eq = nullptr;
-}
-
-Equalizer *frmMain::loadedEqualizer() const
-{
-    return m_eq;
-}
-
-void frmMain::showSkinBrowser()
-{
-    showWindow(m_skin, *this);
-}
-
-void frmMain::showAbout()
-{
-    showWindow(m_about, this);
-}
-
-void frmMain::showLinks()
-{
-    showWindow(m_links, this);
-}
-
-frmListEntry *frmMain::showListEntry()
-{
-    return showWindow(m_entry, this);
-}
-
-frmSkin *frmMain::loadedSkinBrowser() const
-{
-    return m_skin;
-}
-
-frmAbout *frmMain::loadedAbout() const
-{
-    return m_about;
-}
-
-Form2 *frmMain::loadedLinks() const
-{
-    return m_links;
-}
-
-frmListEntry *frmMain::loadedListEntry() const
-{
-    return m_entry;
-}
-
-void frmMain::saveLoadedPlaylist()
-{
-    if (!m_list)
-        return;
-    m_list->saveAutoLists();
-    tellAutoListProblem(m_list->autoListProblem());
-}
-
 void frmMain::endProgramNow()
 {
     programEnd()();
@@ -557,176 +313,6 @@ void frmMain::endProgramNow()
 void frmMain::setProgramEnd(std::function<void()> end)
 {
     programEnd() = std::move(end);
-}
-
-void frmMain::minimizeWindow()
-{
-    showMinimized();
-    if (!Check1->isChecked())
-        endTheList();
-    else if (m_list)
-        m_list->hide();
-    if (!Check2->isChecked())
-        endMe();
-    else if (m_eq)
-        m_eq->hide();
-}
-
-void frmMain::closeWindow()
-{
-    endMe();
-    endTheList();
-    for (QWidget *w : std::initializer_list<QWidget *>{m_about, m_entry, m_skin, m_form1, m_links, m_info}) {
-        if (w)
-            w->close();
-    }
-    close();
-}
-
-void frmMain::closeEvent(QCloseEvent *e)
-{
-    endTheList();
-    endMe();
-    m_closing = true;
-    if (m_form1)
-        m_form1->close();
-    // Every other window of the program goes with this one.
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w != this && w->isVisible())
-            w->close();
-    }
-    e->accept();
-}
-
-frmList *frmMain::playlist()
-{
-    if (!m_list) {
-        m_list = new frmList(*this);
-        // Told once the window is in place: the message box runs its own event loop.
-        tellAutoListProblem(m_list->autoListProblem());
-    }
-    return m_list;
-}
-
-frmList *frmMain::loadedPlaylist() const
-{
-    return m_list;
-}
-
-Form1 *frmMain::loadedAddDirWindow() const
-{
-    return m_form1;
-}
-
-void frmMain::endTheList()
-{
-    frmList *list = playlist();
-    list->endTheList();
-    const QString problem = list->autoListProblem();
-    m_list = nullptr;
-    tellAutoListProblem(problem);
-}
-
-void frmMain::tellAutoListProblem(const QString &text)
-{
-    if (text.isEmpty() || m_autoListProblemTold)
-        return;
-    m_autoListProblemTold = true;
-    kit::errorBox(this, text);
-}
-
-mp3Info *frmMain::fileInfo()
-{
-    if (!m_info)
-        m_info = new mp3Info(*this);
-    return m_info;
-}
-
-mp3Info *frmMain::loadedFileInfo() const
-{
-    return m_info;
-}
-
-Form1 *frmMain::addDirWindow()
-{
-    if (!m_form1)
-        m_form1 = new Form1(*this);
-    return m_form1;
-}
-
-void frmMain::setMarqueeRunning(bool running)
-{
-    // Stopped is interval 0 in the old runtime; here the timer simply stops.
-    if (running)
-        Timer2->start(TimerStepMs);
-    else
-        Timer2->stop();
-}
-
-bool frmMain::marqueeRunning() const
-{
-    return Timer2->isActive();
-}
-
-void frmMain::setTitleLeft(double twipsLeft)
-{
-    m_titleLeft = twipsLeft;
-    Text6->setGeometry(kit::twipsToPixels(twipsLeft), 0, kit::twipsToPixels(3015),
-                       kit::twipsToPixels(255));
-}
-
-void frmMain::marqueeStep()
-{
-    setTitleLeft(nextMarqueeLeft(m_titleLeft));
-}
-
-void frmMain::onVolumeChange(int value)
-{
-    setMarqueeRunning(false);
-    setTitleLeft(0);
-    onVolumeScroll(value);
-}
-
-void frmMain::onVolumeScroll(int value)
-{
-    MediaPlayer1->setVolume(value - 2500);
-    Text6->setText(QStringLiteral("Volume ") + QString::number(value / 25) + QStringLiteral(" %"));
-}
-
-namespace {
-QString percent(double v)
-{
-    return QLocale::system().toString(v, 'g', 15);
-}
-} // namespace
-
-void frmMain::onBalanceChange(int v)
-{
-    setMarqueeRunning(false);
-    const int b = MediaPlayer1->balance();
-    if (v > -500 && v < 500) {
-        Text6->setText(QStringLiteral("Center"));
-    } else if (v < -500) {
-        Text6->setText(QStringLiteral("Balance:") + percent(-b / 50.0) + QStringLiteral(" % Left "));
-    } else if (v > 500) {
-        setTitleLeft(0);
-        Text6->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        Text6->setText(QStringLiteral("Balance :") + percent(b / 50.0)
-                       + QStringLiteral(" % Right "));
-    }
-    MediaPlayer1->setBalance(v);
-}
-
-void frmMain::onBalanceScroll(int v)
-{
-    const int b = MediaPlayer1->balance();
-    if (v > -2500 && v < 2500)
-        Text6->setText(QStringLiteral("Center"));
-    else if (v < -2500)
-        Text6->setText(QStringLiteral("Balance:") + percent(-b / 50.0) + QStringLiteral(" % Left "));
-    else if (v > 2500)
-        Text6->setText(QStringLiteral("Balance:") + percent(b / 50.0) + QStringLiteral(" % Right "));
-    MediaPlayer1->setBalance(v);
 }
 
 } // namespace mp3

@@ -4,6 +4,7 @@
 #include "core/transport.h"
 #include "programvalues.h"
 
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 
@@ -93,9 +94,11 @@ public:
     const QImage &backgroundPicture() const { return m_background; }
     QString IniKey, IniValue;
 
-    // Hands a name to the media player. Opening a file may run pending events while the old
-    // output closes; the position display keeps out of the player meanwhile.
-    bool setPlayerFile(const QString &path);
+    // Hands a name to the media player, which starts that file from its beginning; with
+    // resumePaused a file that stands paused under that name stays where it stands, for play()
+    // to resume. Opening a file may run pending events while the old output closes; the
+    // position display keeps out of the player meanwhile.
+    bool setPlayerFile(const QString &path, bool resumePaused = false);
 
     // Transport commands.
     void play();
@@ -107,8 +110,9 @@ public:
     void endOfTrack();
     void positionTick();
 
-    // Docking of the other windows under this one.
+    // Docking of the other windows under this one, from this window's place and size.
     void dock();
+    QRect dockFrame() const { return {pos(), size()}; }
     void minimizeWindow();
     void closeWindow();
 
@@ -158,6 +162,7 @@ private:
     void onVolumeScroll(int value);
     void onBalanceChange(int value);
     void onBalanceScroll(int value);
+    void barFocus(QScrollBar *bar, QEvent::Type type);
     void marqueeStep();
     void seek();
     void setSliderMaxFromDuration();

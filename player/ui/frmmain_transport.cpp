@@ -58,9 +58,16 @@ void frmMain::setSliderMaxFromDuration()
     Slider1->setMaximum(int(kit::roundHalfEven(d)));
 }
 
-bool frmMain::setPlayerFile(const QString &path)
+bool frmMain::setPlayerFile(const QString &path, bool resumePaused)
 {
+    // The player leaves the file that stands paused as it is when its own name comes again,
+    // which is how the play button resumes it; every other command starts the file from its
+    // beginning, so a file open under that name is stopped first.
+    const bool sameFile = !path.isEmpty() && path == MediaPlayer1->fileName()
+                          && MediaPlayer1->isOpen() && !MediaPlayer1->isPlaying();
     m_playerBusy = true;
+    if (sameFile && !resumePaused)
+        MediaPlayer1->stop();
     const bool ok = MediaPlayer1->setFileName(path);
     m_playerBusy = false;
     return ok;
@@ -69,7 +76,7 @@ bool frmMain::setPlayerFile(const QString &path)
 void frmMain::play()
 {
     Text1->setText(selectedPath());
-    setPlayerFile(Text1->text());
+    setPlayerFile(Text1->text(), true);
     if (Text1->text().isEmpty())
         return;
     MediaPlayer1->play();

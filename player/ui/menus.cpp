@@ -5,6 +5,7 @@
 #include "frmmain.h"
 #include "mp3info.h"
 #include "media/mediaplayer.h"
+#include "widgets.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -123,7 +124,7 @@ void PlaylistMenus::connectItems()
     connect(mnuFilePlaylistInfo, &QAction::triggered, main, [main, list] {
         frmListEntry *entry = main->showListEntry();
         const QListWidgetItem *selected = list->List2->currentItem();
-        entry->Text1->setText(selected ? selected->text() : QString());
+        setBoxText(entry->Text1, selected ? selected->text() : QString());
     });
     connect(mnuFileGetMp3s, &QAction::triggered, main, &frmMain::showLinks);
     connect(mnuSkins1, &QAction::triggered, main, &frmMain::showSkinBrowser);

@@ -108,7 +108,7 @@ void mp3Info::Getmp3data(const QString &MP3File)
     actual_bitrate = info.actual_bitrate;
     m_main.values().CurrentKbps = info.kbps;
     m_main.values().CurrentMpegText = info.mpegText;
-    m_main.Text4->setText(info.sampleRate);
+    setBoxText(m_main.Text4, info.sampleRate);
     lblInfo->setText(info.infoText);
 }
 

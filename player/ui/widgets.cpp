@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionButton>
@@ -16,6 +17,12 @@ QRect twips(int left, int top, int width, int height)
 {
     return {kit::twipsToPixels(left), kit::twipsToPixels(top), kit::twipsToPixels(width),
             kit::twipsToPixels(height)};
+}
+
+void setBoxText(QLineEdit *box, const QString &text)
+{
+    box->setText(text);
+    box->setCursorPosition(0);
 }
 
 QFont kitFont(const QString &family, double points, bool bold, bool italic, bool underline)
@@ -180,6 +187,16 @@ FolderList::FolderList(QWidget *parent)
     connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
         setPath(item->data(Qt::UserRole).toString());
     });
+}
+
+void FolderList::keyPressEvent(QKeyEvent *e)
+{
+    // Enter opens the highlighted folder, as a double click does.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && currentItem()) {
+        setPath(currentItem()->data(Qt::UserRole).toString());
+        return;
+    }
+    QListWidget::keyPressEvent(e);
 }
 
 void FolderList::setPath(const QString &path)

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -21,6 +22,10 @@ void setForeColour(QWidget *w, uint32_t bgr);
 
 // The desktop's own colours for a widget on a window of another colour.
 void useSystemColours(QWidget *w);
+
+// Puts a text the program sets into a box, shown from its start: a box too narrow for it
+// would otherwise show its end, where setText leaves the cursor.
+void setBoxText(QLineEdit *box, const QString &text);
 
 // A button whose caption is a symbol-font letter ("4" for play): it keeps the caption as its
 // text and draws the symbol itself, as the symbol fonts are not on every system.
@@ -79,6 +84,9 @@ public:
 
 Q_SIGNALS:
     void pathChanged(const QString &path);
+
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void refill();
