@@ -2,6 +2,7 @@
 
 #include "core/printsettings.h"
 
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -20,6 +21,10 @@ bool printPicture(QPrinter &printer, const QImage &picture, int copies, int16_t 
     const int pages = printer.supportsMultipleCopies() ? 1 : copies;
     if (!printer.supportsMultipleCopies())
         printer.setCopyCount(1);
+    // The distances count from the printable area, so the page margins are the printer's own
+    // (Qt starts every printer with 10 pt margins of its choosing).
+    const QPageLayout layout = printer.pageLayout();
+    printer.setPageMargins(layout.minimumMargins(), layout.units());
 
     QPainter p;
     if (!p.begin(&printer)) {
