@@ -348,9 +348,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("copies");
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("dpi");
-        QTest::newRow("defaults") << "3" << "3" << 1 << "optGood" << "";
-        QTest::newRow("the corner, two copies") << "0" << "0" << 2 << "optBest" << "";
-        QTest::newRow("decimals") << "1.5" << "4.25" << 1 << "optBad" << "";
+        QTest::addColumn<QString>("jobQuality");    // the job's print-quality, "-" for none
+        QTest::addColumn<QString>("jobResolution"); // the printer's resolution choice, "-" for none
+        // The PDF printer's resolutions: 150, 300, 600, 1200 and 2400 dpi.
+        QTest::newRow("defaults") << "3" << "3" << 1 << "optGood" << "" << "4" << "300dpi";
+        QTest::newRow("the corner, two copies") << "0" << "0" << 2 << "optBest" << "" << "5" << "2400dpi";
+        QTest::newRow("decimals, draft") << "1.5" << "4.25" << 1 << "optBad" << "" << "3" << "150dpi";
+        QTest::newRow("three copies, better") << "2" << "5" << 3 << "optBetter" << "" << "4" << "1200dpi";
+        QTest::newRow("a resolution typed") << "3" << "3" << 1 << "optUDef" << "600" << "-" << "600dpi";
+        QTest::newRow("a resolution it lacks") << "3" << "3" << 1 << "optUDef" << "301" << "-" << "-";
     }
     void printsThroughThePrintSystem()
     {
@@ -359,6 +365,8 @@ private Q_SLOTS:
         QFETCH(int, copies);
         QFETCH(QString, option);
         QFETCH(QString, dpi);
+        QFETCH(QString, jobQuality);
+        QFETCH(QString, jobResolution);
         startScheduler();
         if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
             QSKIP("pdftoppm is not installed (scripts/install-deps.sh installs it)");
@@ -367,6 +375,8 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(job.copies, copies);
+        QCOMPARE(job.quality, jobQuality);
+        QCOMPARE(job.resolution, jobResolution);
         QString pdf;
         findPrintedFile(job, &pdf);
         if (QTest::currentTestFailed())
