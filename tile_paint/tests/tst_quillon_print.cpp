@@ -396,6 +396,33 @@ private Q_SLOTS:
         }
     }
 
+    void aJobTheQueueRefusesIsTold()
+    {
+        startScheduler();
+        const QString queue = QString::fromLatin1(t::PrintScheduler::Queue);
+        QCOMPARE(m_scheduler.admin(QStringLiteral("cupsreject"), {queue}), QString());
+        const qsizetype before = m_scheduler.finishedJobs().size();
+        frmPrint form(*m_misc, nullptr);
+        fillIn(form, QStringLiteral("2"), QStringLiteral("3"), 4, QStringLiteral("optBest"), QString());
+        ModalAnswerer answers;
+        answers.pressButton(QMessageBox::Ok);
+        QTest::mouseClick(form.cmdPrint, Qt::LeftButton);
+        // Taking jobs again before anything can fail, so the tests after this one can print.
+        QCOMPARE(m_scheduler.admin(QStringLiteral("cupsaccept"), {queue}), QString());
+
+        QCOMPARE(answers.pending(), 0);
+        QCOMPARE(answers.log().texts.size(), 1);
+        const QString told = answers.log().texts.first();
+        QVERIFY2(told.startsWith(QStringLiteral("The printer did not accept the print job: ")) && told.contains(queue),
+                 qPrintable(told));
+        QCOMPARE(answers.log().titles, QStringList{QStringLiteral("Error")});
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.txtLeft->text(), QStringLiteral("2"));
+        QVERIFY(form.optBest->isChecked());
+        QCOMPARE(form.ctlNumCopies->value(), 4);
+        QCOMPARE(m_scheduler.finishedJobs().size(), before);
+    }
+
     void theToolbarButtonShowsItAndItKeepsItsValues()
     {
         m_form.reset();
@@ -450,21 +477,28 @@ private:
     void printOnTheDefaultPrinter(const QString &left, const QString &top, int copies, const QString &option,
                                   const QString &dpi, t::PrintScheduler::Job *job)
     {
-        m_misc->picMain.setSize(64, 48);
-        m_misc->picMain.pixels().fill(Qt::black);
         frmPrint form(*m_misc, nullptr);
-        form.show();
-        form.txtLeft->setText(left);
-        form.txtTop->setText(top);
-        form.txtDpi->setText(dpi);
-        form.findChild<QRadioButton *>(option)->setChecked(true);
-        form.ctlNumCopies->setValue(copies);
+        fillIn(form, left, top, copies, option, dpi);
         const qsizetype before = m_scheduler.finishedJobs().size();
         m_printStart = QDateTime::currentDateTime().addSecs(-1);
         QTest::mouseClick(form.cmdPrint, Qt::LeftButton);
         QVERIFY(!form.isVisible());
         QTRY_VERIFY2_WITH_TIMEOUT(m_scheduler.finishedJobs().size() > before, qPrintable(m_scheduler.errorLog()), 60000);
         *job = m_scheduler.finishedJobs().last();
+    }
+
+    // Shows the print window for a black 64 by 48 canvas, on the default printer, with these values.
+    void fillIn(frmPrint &form, const QString &left, const QString &top, int copies, const QString &option,
+                const QString &dpi)
+    {
+        m_misc->picMain.setSize(64, 48);
+        m_misc->picMain.pixels().fill(Qt::black);
+        form.show();
+        form.txtLeft->setText(left);
+        form.txtTop->setText(top);
+        form.txtDpi->setText(dpi);
+        form.findChild<QRadioButton *>(option)->setChecked(true);
+        form.ctlNumCopies->setValue(copies);
     }
 
     // The file the PDF printer made for a job; removed when the test ends.

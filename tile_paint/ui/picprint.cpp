@@ -8,6 +8,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cups/cups.h>
+
 namespace quillon {
 
 namespace {
@@ -86,6 +88,13 @@ bool printPicture(QPrinter &printer, const QImage &picture, int copies, int16_t 
     }
     if (!p.end() || printer.printerState() == QPrinter::Error) {
         *why = QStringLiteral("The printer reported an error; the picture may not have been printed.");
+        return false;
+    }
+    // Qt hands the page to the print system without looking at the answer (a queue that
+    // refuses jobs, say); the answer to that last request is still the library's last status.
+    if (printsThroughPrintSystem(printer) && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
+        *why = QStringLiteral("The printer did not accept the print job: %1")
+                   .arg(QString::fromUtf8(cupsLastErrorString()));
         return false;
     }
     return true;
