@@ -1,7 +1,8 @@
 #pragma once
 
 // A print scheduler of the test's own: cupsd run from a temporary folder, listening on a socket
-// there, with one PDF queue (cups-pdf) as the default printer. The process using it points
+// there, with one queue as the default printer: a PDF printer (cups-pdf), or where the
+// scheduler cannot run that, a printer that prints to nothing. The process using it points
 // CUPS_SERVER at the socket before it first asks for a printer, so it never sees the machine's.
 
 #include <QDateTime>
@@ -14,7 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <pwd.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +32,9 @@ public:
     ~PrintScheduler() { stop(); }
     PrintScheduler(const PrintScheduler &) = delete;
     PrintScheduler &operator=(const PrintScheduler &) = delete;
+
+    // Whether the queue makes PDF files (cups-pdf) or prints to nothing; known once started.
+    bool makesFiles() const { return m_makesFiles; }
 
     QString socketPath() const { return m_dir.filePath(QStringLiteral("cups.sock")); }
 
@@ -51,9 +57,9 @@ public:
             return QStringLiteral("cupsd is not installed (scripts/install-deps.sh installs it)");
         if (!QFileInfo(QString::fromLatin1(Ppd)).isReadable())
             return QStringLiteral("the PDF printer is not installed (scripts/install-deps.sh installs it)");
-        // cups-pdf hands each file to the job's owner, which only a scheduler run as root may do.
-        if (geteuid() != 0)
-            return QStringLiteral("the PDF printer runs only under a print scheduler started as root");
+        // cups-pdf hands each file to the job's owner, which only a scheduler run as root may
+        // do; under any other user the queue prints to nothing, which still takes or refuses jobs.
+        m_makesFiles = geteuid() == 0;
         if (!m_dir.isValid())
             return QStringLiteral("no temporary folder for the print scheduler");
 
@@ -73,10 +79,12 @@ public:
         write(QStringLiteral("cups-files.conf"),
               QStringLiteral("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
                              "TempDir %1/tmp\nAccessLog %1/log/access_log\nErrorLog %1/log/error_log\n"
-                             "PageLog %1/log/page_log\n")
-                  .arg(m_dir.path()));
+                             "PageLog %1/log/page_log\n%2")
+                  .arg(m_dir.path(), m_makesFiles ? QString() : QStringLiteral("FileDevice Yes\n")));
 
         m_cupsd.setProcessChannelMode(QProcess::MergedChannels);
+        // The scheduler ends with the test, even when the test dies.
+        m_cupsd.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_cupsd.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), d.filePath(QStringLiteral("cupsd.conf")),
                               QStringLiteral("-s"), d.filePath(QStringLiteral("cups-files.conf"))});
         if (!m_cupsd.waitForStarted())
@@ -89,7 +97,9 @@ public:
 
         QString why = admin(QStringLiteral("lpadmin"), {QStringLiteral("-p"), QString::fromLatin1(Queue),
                                                          QStringLiteral("-E"), QStringLiteral("-v"),
-                                                         QStringLiteral("cups-pdf:/"), QStringLiteral("-P"),
+                                                         m_makesFiles ? QStringLiteral("cups-pdf:/")
+                                                                      : QStringLiteral("file:///dev/null"),
+                                                         QStringLiteral("-P"),
                                                          QString::fromLatin1(Ppd)});
         if (why.isEmpty())
             why = admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QString::fromLatin1(Queue)});
@@ -178,6 +188,7 @@ private:
 
     QTemporaryDir m_dir;
     QProcess m_cupsd;
+    bool m_makesFiles = false;
 };
 
 } // namespace quillon::test

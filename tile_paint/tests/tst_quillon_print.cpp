@@ -367,7 +367,10 @@ private Q_SLOTS:
         QFETCH(QString, dpi);
         QFETCH(QString, jobQuality);
         QFETCH(QString, jobResolution);
-        startScheduler();
+        if (const QString why = schedulerMissing(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        if (!m_scheduler.makesFiles())
+            QSKIP("the PDF printer (cups-pdf) makes its files only under a print scheduler started as root");
         if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
             QSKIP("pdftoppm is not installed (scripts/install-deps.sh installs it)");
         t::PrintScheduler::Job job;
@@ -398,7 +401,8 @@ private Q_SLOTS:
 
     void aJobTheQueueRefusesIsTold()
     {
-        startScheduler();
+        if (const QString why = schedulerMissing(); !why.isEmpty())
+            QSKIP(qPrintable(why));
         const QString queue = QString::fromLatin1(t::PrintScheduler::Queue);
         QCOMPARE(m_scheduler.admin(QStringLiteral("cupsreject"), {queue}), QString());
         const qsizetype before = m_scheduler.finishedJobs().size();
@@ -465,11 +469,11 @@ private Q_SLOTS:
     }
 
 private:
-    void startScheduler()
+    // Why the print scheduler cannot run here; empty when it runs.
+    QString schedulerMissing()
     {
         const QString why = m_scheduler.start();
-        if (!why.isEmpty())
-            QSKIP(qPrintable(QStringLiteral("no print scheduler: %1").arg(why)));
+        return why.isEmpty() ? why : QStringLiteral("no print scheduler: %1").arg(why);
     }
 
     // Prints the canvas (64 by 48, black) on the default printer with the values given and
