@@ -13,6 +13,7 @@ packages=(
   fonts-dejavu-core
   unrtf
   poppler-utils
+  cups cups-client printer-driver-cups-pdf libcups2-dev
   clang libclang-rt-14-dev llvm-14
 )
 

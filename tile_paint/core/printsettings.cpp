@@ -28,6 +28,21 @@ int resolutionForQuality(int16_t quality, QList<int> supported)
     return supported[qsizetype(kit::roundHalfEven(double(last) * grade / 3))];
 }
 
+int jobPrintQuality(int16_t quality)
+{
+    switch (quality) {
+    case QualityDraft:
+        return 3;
+    case QualityLow:
+    case QualityMedium:
+        return 4;
+    case QualityHigh:
+        return 5;
+    default:
+        return 0;
+    }
+}
+
 double centimetresToDots(double cm, int dpi)
 {
     return cm / 2.54 * dpi;

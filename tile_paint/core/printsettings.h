@@ -24,6 +24,10 @@ int16_t qualityFromDpi(const QString &text);
 // resolutions, or a resolution the list lacks. An empty list takes any resolution.
 int resolutionForQuality(int16_t quality, QList<int> supported);
 
+// The job's print quality for a grade as the print system counts it: 3 draft, 4 normal, 5 high
+// (low and medium are both normal). 0 for a resolution, which asks for no grade.
+int jobPrintQuality(int16_t quality);
+
 // Where the picture goes on the page, in the printer's device pixels: `cm` centimetres
 // from the printable area's edge at `dpi` dots per inch.
 double centimetresToDots(double cm, int dpi);

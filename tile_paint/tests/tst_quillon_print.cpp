@@ -1,13 +1,15 @@
-// Printing: the print window's controls and checks, and real prints to PDF files, rendered
-// back with pdftoppm to see where the picture landed.
+// Printing: the print window's controls and checks, and real prints to PDF files and through
+// a print scheduler of the test's own, rendered back with pdftoppm to see where the picture landed.
 #include "quillontest.h"
 #include "modal.h"
+#include "printscheduler.h"
 
 #include "core/printsettings.h"
 #include "ui/frmmain.h"
 #include "ui/frmprint.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,8 +31,9 @@ namespace {
 
 constexpr double MarginMm = 10;
 constexpr int RenderDpi = 254; // 100 pixels to the centimetre
+constexpr double DotsPerCm = RenderDpi / 2.54;
 
-// A PDF printer on A4 with 1 cm margins, so the printable area starts 1 cm into the page.
+// A PDF printer on A4 handed over with 1 cm margins; its printable area is still the whole page.
 frmPrint::PrinterSource pdfPrinter(const QString &file)
 {
     return [file](QString *) {
@@ -76,7 +79,20 @@ QRect inkBox(const QImage &page)
 class TstPrint : public QObject
 {
     Q_OBJECT
+public:
+    // Before anything asks for a printer, so this test never prints on the machine's own.
+    TstPrint() { qputenv("CUPS_SERVER", QFile::encodeName(m_scheduler.socketPath())); }
+
 private Q_SLOTS:
+    void cleanupTestCase()
+    {
+        m_scheduler.stop();
+        for (const QString &f : std::as_const(m_printed))
+            QFile::remove(f);
+        if (!m_hadOutputFolder)
+            QDir().rmdir(t::PrintScheduler::outputFolder());
+    }
+
     void copiesCaptionHasTwoDigits_data()
     {
         QTest::addColumn<int>("copies");
@@ -280,10 +296,9 @@ private Q_SLOTS:
 
         const QList<QImage> pages = renderPages(m_pdf, m_dir->path());
         QCOMPARE(pages.size(), copies);
-        const double dotsPerCm = RenderDpi / 2.54;
-        const double side = 32.0 / 96 * 2.54 * dotsPerCm; // about 0.85 cm
-        const double x = (MarginMm / 10 + left.toDouble()) * dotsPerCm;
-        const double y = (MarginMm / 10 + top.toDouble()) * dotsPerCm;
+        const double side = 32.0 / 96 * 2.54 * DotsPerCm; // about 0.85 cm
+        const double x = left.toDouble() * DotsPerCm;
+        const double y = top.toDouble() * DotsPerCm;
         for (const QImage &page : pages) {
             const QRect ink = inkBox(page);
             QVERIFY2(std::abs(ink.left() - x) <= 2 && std::abs(ink.top() - y) <= 2,
@@ -323,6 +338,93 @@ private Q_SLOTS:
         QCOMPARE(answers.pending(), 0);
         QCOMPARE(answers.log().texts, QStringList{QStringLiteral("No printer is installed, so nothing was printed.")});
         QVERIFY(form.isVisible());
+    }
+
+    // As users print: the default printer is a PDF queue of the test's own print scheduler.
+    void printsThroughThePrintSystem_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("top");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("dpi");
+        QTest::addColumn<QString>("jobQuality");    // the job's print-quality, "-" for none
+        QTest::addColumn<QString>("jobResolution"); // the printer's resolution choice, "-" for none
+        // The PDF printer's resolutions: 150, 300, 600, 1200 and 2400 dpi.
+        QTest::newRow("defaults") << "3" << "3" << 1 << "optGood" << "" << "4" << "300dpi";
+        QTest::newRow("the corner, two copies") << "0" << "0" << 2 << "optBest" << "" << "5" << "2400dpi";
+        QTest::newRow("decimals, draft") << "1.5" << "4.25" << 1 << "optBad" << "" << "3" << "150dpi";
+        QTest::newRow("three copies, better") << "2" << "5" << 3 << "optBetter" << "" << "4" << "1200dpi";
+        QTest::newRow("a resolution typed") << "3" << "3" << 1 << "optUDef" << "600" << "-" << "600dpi";
+        QTest::newRow("a resolution it lacks") << "3" << "3" << 1 << "optUDef" << "301" << "-" << "-";
+    }
+    void printsThroughThePrintSystem()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, top);
+        QFETCH(int, copies);
+        QFETCH(QString, option);
+        QFETCH(QString, dpi);
+        QFETCH(QString, jobQuality);
+        QFETCH(QString, jobResolution);
+        if (const QString why = schedulerMissing(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        if (!m_scheduler.makesFiles())
+            QSKIP("the PDF printer (cups-pdf) makes its files only under a print scheduler started as root");
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+            QSKIP("pdftoppm is not installed (scripts/install-deps.sh installs it)");
+        t::PrintScheduler::Job job;
+        printOnTheDefaultPrinter(left, top, copies, option, dpi, &job);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(job.copies, copies);
+        QCOMPARE(job.quality, jobQuality);
+        QCOMPARE(job.resolution, jobResolution);
+        QString pdf;
+        findPrintedFile(job, &pdf);
+        if (QTest::currentTestFailed())
+            return;
+        const QList<QImage> pages = renderPages(pdf, m_dir->path());
+        QCOMPARE(pages.size(), copies);
+        // A 64 by 48 picture at 96 pixels to the inch: 1.693 by 1.270 cm; all within 0.05 cm.
+        const double tolerance = 0.05 * DotsPerCm;
+        for (const QImage &page : pages) {
+            const QRect ink = inkBox(page);
+            QVERIFY2(std::abs(ink.left() - left.toDouble() * DotsPerCm) <= tolerance
+                         && std::abs(ink.top() - top.toDouble() * DotsPerCm) <= tolerance,
+                     qPrintable(QStringLiteral("picture at %1, %2 cm").arg(ink.left() / DotsPerCm).arg(ink.top() / DotsPerCm)));
+            QVERIFY2(std::abs(ink.width() - 1.693 * DotsPerCm) <= tolerance
+                         && std::abs(ink.height() - 1.270 * DotsPerCm) <= tolerance,
+                     qPrintable(QStringLiteral("picture %1 by %2 cm").arg(ink.width() / DotsPerCm).arg(ink.height() / DotsPerCm)));
+        }
+    }
+
+    void aJobTheQueueRefusesIsTold()
+    {
+        if (const QString why = schedulerMissing(); !why.isEmpty())
+            QSKIP(qPrintable(why));
+        const QString queue = QString::fromLatin1(t::PrintScheduler::Queue);
+        QCOMPARE(m_scheduler.admin(QStringLiteral("cupsreject"), {queue}), QString());
+        const qsizetype before = m_scheduler.finishedJobs().size();
+        frmPrint form(*m_misc, nullptr);
+        fillIn(form, QStringLiteral("2"), QStringLiteral("3"), 4, QStringLiteral("optBest"), QString());
+        ModalAnswerer answers;
+        answers.pressButton(QMessageBox::Ok);
+        QTest::mouseClick(form.cmdPrint, Qt::LeftButton);
+        // Taking jobs again before anything can fail, so the tests after this one can print.
+        QCOMPARE(m_scheduler.admin(QStringLiteral("cupsaccept"), {queue}), QString());
+
+        QCOMPARE(answers.pending(), 0);
+        QCOMPARE(answers.log().texts.size(), 1);
+        const QString told = answers.log().texts.first();
+        QVERIFY2(told.startsWith(QStringLiteral("The printer did not accept the print job: ")) && told.contains(queue),
+                 qPrintable(told));
+        QCOMPARE(answers.log().titles, QStringList{QStringLiteral("Error")});
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.txtLeft->text(), QStringLiteral("2"));
+        QVERIFY(form.optBest->isChecked());
+        QCOMPARE(form.ctlNumCopies->value(), 4);
+        QCOMPARE(m_scheduler.finishedJobs().size(), before);
     }
 
     void theToolbarButtonShowsItAndItKeepsItsValues()
@@ -367,6 +469,56 @@ private Q_SLOTS:
     }
 
 private:
+    // Why the print scheduler cannot run here; empty when it runs.
+    QString schedulerMissing()
+    {
+        const QString why = m_scheduler.start();
+        return why.isEmpty() ? why : QStringLiteral("no print scheduler: %1").arg(why);
+    }
+
+    // Prints the canvas (64 by 48, black) on the default printer with the values given and
+    // waits for the job to end.
+    void printOnTheDefaultPrinter(const QString &left, const QString &top, int copies, const QString &option,
+                                  const QString &dpi, t::PrintScheduler::Job *job)
+    {
+        frmPrint form(*m_misc, nullptr);
+        fillIn(form, left, top, copies, option, dpi);
+        const qsizetype before = m_scheduler.finishedJobs().size();
+        m_printStart = QDateTime::currentDateTime().addSecs(-1);
+        QTest::mouseClick(form.cmdPrint, Qt::LeftButton);
+        QVERIFY(!form.isVisible());
+        QTRY_VERIFY2_WITH_TIMEOUT(m_scheduler.finishedJobs().size() > before, qPrintable(m_scheduler.errorLog()), 60000);
+        *job = m_scheduler.finishedJobs().last();
+    }
+
+    // Shows the print window for a black 64 by 48 canvas, on the default printer, with these values.
+    void fillIn(frmPrint &form, const QString &left, const QString &top, int copies, const QString &option,
+                const QString &dpi)
+    {
+        m_misc->picMain.setSize(64, 48);
+        m_misc->picMain.pixels().fill(Qt::black);
+        form.show();
+        form.txtLeft->setText(left);
+        form.txtTop->setText(top);
+        form.txtDpi->setText(dpi);
+        form.findChild<QRadioButton *>(option)->setChecked(true);
+        form.ctlNumCopies->setValue(copies);
+    }
+
+    // The file the PDF printer made for a job; removed when the test ends.
+    void findPrintedFile(const t::PrintScheduler::Job &job, QString *file)
+    {
+        *file = t::PrintScheduler::outputFile(job.id, m_printStart);
+        QVERIFY2(!file->isEmpty(), qPrintable(QStringLiteral("no file of job %1 in %2")
+                                                  .arg(job.id)
+                                                  .arg(t::PrintScheduler::outputFolder())));
+        m_printed << *file;
+    }
+
+    t::PrintScheduler m_scheduler;
+    const bool m_hadOutputFolder = QFileInfo::exists(t::PrintScheduler::outputFolder());
+    QStringList m_printed;
+    QDateTime m_printStart;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ModMisc> m_misc;
     std::unique_ptr<frmPrint> m_form;
