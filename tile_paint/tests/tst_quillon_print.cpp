@@ -267,7 +267,7 @@ private Q_SLOTS:
         QCOMPARE(m_form->quality(), int16_t(quality));
     }
 
-    void printsAtTheDistancesGiven_data()
+    void printsAtTheTypedDistancesToAPdfFile_data()
     {
         QTest::addColumn<QString>("left");
         QTest::addColumn<QString>("top");
@@ -278,7 +278,7 @@ private Q_SLOTS:
         QTest::newRow("decimals") << "1.5" << "4.25" << 1 << "optBad";
         QTest::newRow("three copies at 300 dpi") << "2" << "5" << 3 << "optUDef";
     }
-    void printsAtTheDistancesGiven()
+    void printsAtTheTypedDistancesToAPdfFile()
     {
         QFETCH(QString, left);
         QFETCH(QString, top);
