@@ -7,6 +7,23 @@
 
 namespace quillon {
 
+void allowPicturesUpToTheBound()
+{
+    QImageReader::setAllocationLimit(int(MaxPictureBytes >> 20));
+}
+
+bool fitsThePictureBound(QSize size, QString *error)
+{
+    if (qint64(size.width()) * size.height() * 4 <= MaxPictureBytes)
+        return true;
+    if (error)
+        *error = QStringLiteral("The picture is %1 by %2 pixels; a picture may take at most 1 GiB (%3 pixels).")
+                     .arg(size.width())
+                     .arg(size.height())
+                     .arg(MaxPictureBytes / 4);
+    return false;
+}
+
 std::optional<QImage> loadPicture(const QString &path, QString *error)
 {
     QFile f(path);
@@ -24,6 +41,7 @@ std::optional<QImage> loadPicture(const QString &path, QString *error)
         }
         return kit::WmfPlayer::play(f.readAll(), error);
     }
+    allowPicturesUpToTheBound();
     QImageReader reader(&f);
     reader.setDecideFormatFromContent(true);
     static const QByteArrayList kinds = {"bmp", "jpeg", "jpg", "gif", "ico", "cur"};
@@ -33,6 +51,8 @@ std::optional<QImage> loadPicture(const QString &path, QString *error)
             *error = QStringLiteral("not a picture that can be opened");
         return std::nullopt;
     }
+    if (reader.size().isValid() && !fitsThePictureBound(reader.size(), error))
+        return std::nullopt;
     QImage img;
     if (!reader.read(&img) || img.isNull()) {
         if (error)

@@ -2,6 +2,7 @@
 #include "frmmain.h"
 
 #include "core/bitmapfile.h"
+#include "core/clipboardpicture.h"
 #include "core/pictureloader.h"
 #include "ui/commondialog.h"
 #include "ui/dialogs.h"
@@ -9,7 +10,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QMimeData>
 
 namespace quillon {
 
@@ -99,13 +99,14 @@ void frmMain::fileSave()
 
 void frmMain::editPaste()
 {
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    if (!data || !data->hasImage())
+    QString why;
+    const auto picture = clipboardPicture(QGuiApplication::clipboard()->mimeData(), &why);
+    if (!picture) {
+        if (!why.isEmpty())
+            kit::errorBox(this, QStringLiteral("The picture on the clipboard could not be pasted.\n") + why);
         return;
-    const QImage picture = qvariant_cast<QImage>(data->imageData());
-    if (picture.isNull())
-        return;
-    m_misc.picMain.setPicture(picture);
+    }
+    m_misc.picMain.setPicture(*picture);
     ResetScrollBars();
 }
 
