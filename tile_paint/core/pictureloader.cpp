@@ -1,6 +1,7 @@
 #include "pictureloader.h"
 
 #include "core/wmf.h"
+#include "core/picturedamage.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -24,8 +25,10 @@ bool fitsThePictureBound(QSize size, QString *error)
     return false;
 }
 
-std::optional<QImage> loadPicture(const QString &path, QString *error)
+std::optional<QImage> loadPicture(const QString &path, QString *error, QString *damage)
 {
+    if (damage)
+        damage->clear();
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         if (error)
@@ -42,6 +45,7 @@ std::optional<QImage> loadPicture(const QString &path, QString *error)
         return kit::WmfPlayer::play(f.readAll(), error);
     }
     allowPicturesUpToTheBound();
+    const ReaderWarnings warnings;
     QImageReader reader(&f);
     reader.setDecideFormatFromContent(true);
     static const QByteArrayList kinds = {"bmp", "jpeg", "jpg", "gif", "ico", "cur"};
@@ -58,6 +62,11 @@ std::optional<QImage> loadPicture(const QString &path, QString *error)
         if (error)
             *error = reader.errorString();
         return std::nullopt;
+    }
+    if (damage) {
+        *damage = missingPictureData(kind, f);
+        if (damage->isEmpty())
+            *damage = warnings.texts().join(u'\n');
     }
     return img;
 }

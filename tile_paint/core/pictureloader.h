@@ -21,8 +21,9 @@ void allowPicturesUpToTheBound();
 bool fitsThePictureBound(QSize size, QString *error);
 
 // Loads the picture kinds the program opens: BMP, JPEG, GIF, ICO and CUR through Qt's
-// readers, WMF through the kit's metafile player. Other kinds and damaged files give
-// nothing (and the reason in *error).
-std::optional<QImage> loadPicture(const QString &path, QString *error = nullptr);
+// readers, WMF through the kit's metafile player. Other kinds and files that cannot be
+// read give nothing (and the reason in *error). A file read only in part gives the picture
+// as far as it was read, and *damage says what is wrong with the file (empty otherwise).
+std::optional<QImage> loadPicture(const QString &path, QString *error = nullptr, QString *damage = nullptr);
 
 } // namespace quillon

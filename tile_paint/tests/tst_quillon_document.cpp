@@ -412,6 +412,27 @@ private Q_SLOTS:
         QCOMPARE(misc().picMain.image(), before);
     }
 
+    // A file cut short opens as far as it was read, and a message names it as damaged.
+    void openOfADamagedPicture()
+    {
+        const QByteArray whole = t::encoded(t::pattern(64, 48), "BMP");
+        QVERIFY(t::writeFile(path("cut.bmp"), whole.left(100)));
+        ModalAnswerer answers;
+        answers.then(chooseFile(path("cut.bmp"))).pressButton(QMessageBox::Ok);
+        toolbar("cmOpen");
+        QCOMPARE(answers.pending(), 0);
+        QCOMPARE(answers.log().answered, 2);
+        const QString text = answers.log().texts.last();
+        QVERIFY2(text.contains(QStringLiteral("\"%1\" is damaged").arg(path("cut.bmp")))
+                     && text.contains(QStringLiteral("after 100 of the 9270 bytes")),
+                 qPrintable(text));
+        QCOMPARE(answers.log().titles.last(), QStringLiteral("Error"));
+        QCOMPARE(misc().picMain.size(), QSize(64, 48));
+        QCOMPARE(misc().CurFile, path("cut.bmp"));
+        QVERIFY(misc().IsBitmap);
+        QCOMPARE(misc().picUndo.image(), misc().picMain.image());
+    }
+
     // A file that cannot be read as a picture is reported by name and changes nothing.
     void openOfAFileThatCannotBeLoaded()
     {

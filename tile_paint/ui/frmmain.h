@@ -35,6 +35,8 @@ class frmPrint;
 
 // The message for a picture that could not be read, naming the file and the reason.
 QString cannotOpenMessage(const QString &path, const QString &reason);
+// Tells that a picture was opened only as far as its damaged file could be read.
+void reportDamagedPicture(QWidget *parent, const QString &path, const QString &damage);
 
 // The main window of the tile paint program: two toolbars, the work area with the canvas
 // and its scroll bars, the progress bar, the status bar, the two colour boxes and the

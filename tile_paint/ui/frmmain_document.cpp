@@ -40,6 +40,14 @@ QString cannotOpenMessage(const QString &path, const QString &reason)
     return QStringLiteral("The picture \"%1\" could not be opened.\n%2").arg(path, reason);
 }
 
+void reportDamagedPicture(QWidget *parent, const QString &path, const QString &damage)
+{
+    kit::msgBox(parent,
+                QStringLiteral("The picture \"%1\" is damaged; it was opened as far as it could be read.\n%2")
+                    .arg(path, damage),
+                QMessageBox::Ok, kit::MsgIcon::Exclamation, QStringLiteral("Error"));
+}
+
 void frmMain::fileNew()
 {
     m_misc.clearCanvas();
@@ -66,8 +74,8 @@ void frmMain::fileOpen()
         return;
     }
     // Decoded whole before anything changes; a file that cannot be read changes nothing.
-    QString why;
-    const auto picture = loadPicture(path, &why);
+    QString why, damage;
+    const auto picture = loadPicture(path, &why, &damage);
     if (!picture) {
         kit::msgBox(this, cannotOpenMessage(path, why), QMessageBox::Ok, kit::MsgIcon::Critical,
                     QStringLiteral("Error"));
@@ -78,6 +86,8 @@ void frmMain::fileOpen()
     m_misc.picMain.setPicture(*picture);
     ResetScrollBars();
     m_misc.SaveUndo();
+    if (!damage.isEmpty())
+        reportDamagedPicture(this, path, damage);
 }
 
 void frmMain::fileSave()
