@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -176,6 +177,73 @@ private Q_SLOTS:
         // Saving changes neither the file the picture came from nor its kind.
         QCOMPARE(misc().CurFile, QStringLiteral("/somewhere/picture.gif"));
         QVERIFY(!misc().IsBitmap);
+    }
+
+    // The open and save dialogs start in the folder of the picture last opened or saved,
+    // offering its name; before any, in the kit's Images folder. Enter then takes the file
+    // that is there.
+    void dialogsStartWhereTheLastPictureIs()
+    {
+        QTemporaryDir kitRoot;
+        QVERIFY(QDir(kitRoot.path()).mkpath(QStringLiteral("Tile Utility/sub")));
+        QVERIFY(QDir(kitRoot.path()).mkpath(QStringLiteral("Images")));
+        const QString program = kitRoot.filePath(QStringLiteral("Tile Utility"));
+        const QString images = QDir(kitRoot.filePath(QStringLiteral("Images"))).canonicalPath();
+        m_w = std::make_unique<frmMain>(kit::KitPaths(program));
+        m_w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+        setCanvas(t::pattern(40, 30));
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(program); // where the program starts
+        auto restore = qScopeGuard([&] { QDir::setCurrent(before); });
+
+        QString folder, offered;
+        // Notes where the dialog starts and what it offers; types `typed` over the offered
+        // name (if given) and presses Enter, as a user does.
+        auto answer = [&](const QString &typed) {
+            return [&folder, &offered, typed](QWidget *w) {
+                auto *fd = qobject_cast<QFileDialog *>(w);
+                QVERIFY(fd);
+                auto *edit = fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                QVERIFY(edit);
+                folder = fd->directory().canonicalPath();
+                offered = edit->text();
+                fd->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(fd));
+                edit->setFocus();
+                if (!typed.isNull())
+                    edit->setText(typed); // in the focused field, as typing leaves it
+                QTest::keyClick(edit, Qt::Key_Return);
+            };
+        };
+        ModalAnswerer answers;
+        answers.then(answer(QStringLiteral("../Images/tile1")));
+        toolbar("cmSave");
+        QCOMPARE(answers.pending(), 0);
+        QCOMPARE(folder, images);
+        QCOMPARE(offered, QString());
+        QVERIFY(QFileInfo::exists(images + QStringLiteral("/tile1.bmp")));
+
+        answers.then(answer(QString()));
+        toolbar("cmOpen");
+        QCOMPARE(answers.pending(), 0);
+        QCOMPARE(answers.log().answered, 2); // no "File doesn't exist."
+        QCOMPARE(folder, images);
+        QCOMPARE(offered, QStringLiteral("tile1.bmp"));
+        QCOMPARE(QFileInfo(misc().CurFile).canonicalFilePath(), images + QStringLiteral("/tile1.bmp"));
+
+        // A picture opened elsewhere moves both dialogs there.
+        const QString sub = QDir(program + QStringLiteral("/sub")).canonicalPath();
+        QVERIFY(t::writeFile(sub + QStringLiteral("/b.gif"), readAll(QStringLiteral(KIT_TEST_DATA "/tiny.gif"))));
+        answers.then(answer(sub + QStringLiteral("/b.gif")));
+        toolbar("cmOpen");
+        answers.then(answer(QStringLiteral("c")));
+        toolbar("cmSave");
+        QCOMPARE(answers.pending(), 0);
+        QCOMPARE(answers.log().answered, 4);
+        QCOMPARE(folder, sub);
+        QCOMPARE(offered, QStringLiteral("b.gif"));
+        QVERIFY(QFileInfo::exists(sub + QStringLiteral("/c.bmp")));
     }
 
     void saveRefusesAnExistingFile_data()

@@ -139,6 +139,8 @@ private:
     void ctlToolBarButtonClick(const QString &key);
     void popUp(const QString &menuName);
     void connectDialogs();
+    // Where the open and save dialogs start.
+    void placeFileDialog();
 
     // ToolHost
     void showCanvasMenu() override;
@@ -155,6 +157,7 @@ private:
     ModMisc m_misc;
     CanvasTools m_tools{m_misc, *this};
     kit::CommonDialog *m_ctlCommDiag = nullptr; // owned by the window
+    QString m_lastPicture; // the file last opened or saved through the dialogs
 
     QToolBar *m_ctlToolBar = nullptr;
     QToolBar *m_ctlTools = nullptr;

@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 
 namespace quillon {
 
@@ -62,9 +64,23 @@ static bool chosenFile(kit::CommonDialog::Result r, const kit::CommonDialog &dlg
     return !path->isEmpty();
 }
 
+// The dialogs start at the picture last opened or saved (the command line's included),
+// offering its name; before any, in the kit's Images folder, where the map editor takes its
+// pictures from.
+void frmMain::placeFileDialog()
+{
+    const QString last = !m_lastPicture.isEmpty() ? m_lastPicture : m_misc.CurFile;
+    const QFileInfo file(last);
+    if (!last.isEmpty() && file.absoluteDir().exists())
+        m_ctlCommDiag->FileName = QDir::cleanPath(file.absoluteFilePath());
+    else
+        m_ctlCommDiag->FileName = m_paths.dataDir(QStringLiteral("Images")); // a folder: no name
+}
+
 void frmMain::fileOpen()
 {
     m_ctlCommDiag->Filter = QStringLiteral("*.bmp;*.jpg;*.gif;*.wmf;*.cur;*.ico");
+    placeFileDialog();
     QString path;
     if (!chosenFile(m_ctlCommDiag->ShowOpen(), *m_ctlCommDiag, &path))
         return;
@@ -81,6 +97,7 @@ void frmMain::fileOpen()
                     QStringLiteral("Error"));
         return;
     }
+    m_lastPicture = path;
     m_misc.IsBitmap = startsAsBitmap(path);
     m_misc.CurFile = path;
     m_misc.picMain.setPicture(*picture);
@@ -93,6 +110,7 @@ void frmMain::fileOpen()
 void frmMain::fileSave()
 {
     m_ctlCommDiag->Filter = QStringLiteral("*.bmp");
+    placeFileDialog();
     QString path;
     if (!chosenFile(m_ctlCommDiag->ShowSave(), *m_ctlCommDiag, &path))
         return;
@@ -105,6 +123,8 @@ void frmMain::fileSave()
     QString why;
     if (!writeBitmap(m_misc.pictureWithoutFrame(), path, &why))
         kit::errorBox(this, QStringLiteral("The picture could not be saved as \"%1\": %2").arg(path, why));
+    else
+        m_lastPicture = path;
 }
 
 void frmMain::editPaste()
