@@ -76,7 +76,7 @@ private:
 
 QString endsEarly(qint64 size, qint64 needed)
 {
-    return QStringLiteral("the file ends after %1 of the %2 bytes its header calls for").arg(size).arg(needed);
+    return QStringLiteral("The file ends after %1 of the %2 bytes its header calls for.").arg(size).arg(needed);
 }
 
 QString missingBitmapData(Bytes &f)
@@ -125,7 +125,7 @@ QString missingBitmapData(Bytes &f)
 
 QString missingGifData(Bytes &f)
 {
-    const QString cut = QStringLiteral("the file ends inside its picture");
+    const QString cut = QStringLiteral("The file ends inside its picture.");
     auto colourTable = [](uint8_t flags) { return (flags & 0x80) ? 3 * (qint64(2) << (flags & 7)) : 0; };
     // Sub-blocks from pos to their empty terminator; the position after it, or -1.
     auto subBlocks = [&](qint64 pos) -> qint64 {

@@ -93,7 +93,8 @@ QByteArray rleBitmap()
     put(8, 2);
     put(1, 4); // run-length coded, 8 bits
     put(quint32(rows.size()), 4);
-    put(0, 8);
+    put(0, 4); // resolution
+    put(0, 4);
     put(3, 4);
     put(3, 4);
     for (quint32 c : {0x000000u, 0x0000FFu, 0x00FF00u})
@@ -169,20 +170,20 @@ private Q_SLOTS:
         const QByteArray bitmap = encoded(quillon::test::pattern(64, 48), "BMP");
         QCOMPARE(bitmap.size(), 9270);
         QTest::newRow("bitmap cut to 100 bytes")
-            << bitmap.left(100) << QSize(64, 48) << "the file ends after 100 of the 9270 bytes its header calls for";
+            << bitmap.left(100) << QSize(64, 48) << "The file ends after 100 of the 9270 bytes its header calls for";
         QTest::newRow("bitmap one byte short")
-            << bitmap.chopped(1) << QSize(64, 48) << "the file ends after 9269 of the 9270 bytes its header calls for";
+            << bitmap.chopped(1) << QSize(64, 48) << "The file ends after 9269 of the 9270 bytes its header calls for";
         const QByteArray indexed = encoded(sample(30, 20).convertToFormat(QImage::Format_Indexed8), "BMP");
         QTest::newRow("8-bit bitmap cut in its rows") << indexed.chopped(100) << QSize(30, 20)
-            << QStringLiteral("the file ends after %1 of the %2 bytes").arg(indexed.size() - 100).arg(indexed.size());
+            << QStringLiteral("The file ends after %1 of the %2 bytes").arg(indexed.size() - 100).arg(indexed.size());
         const QByteArray rle = rleBitmap();
         QTest::newRow("run-length bitmap cut") << rle.chopped(4) << QSize(8, 2)
-            << QStringLiteral("the file ends after %1 of the %2 bytes").arg(rle.size() - 4).arg(rle.size());
+            << QStringLiteral("The file ends after %1 of the %2 bytes").arg(rle.size() - 4).arg(rle.size());
         const QByteArray gif = rowsGif(64, 48);
         QTest::newRow("gif cut in its picture") << gif.left(gif.size() / 2) << QSize(64, 48)
-                                               << "the file ends inside its picture";
+                                               << "The file ends inside its picture.";
         QTest::newRow("gif cut before its last block ends") << gif.chopped(3) << QSize(64, 48)
-                                                           << "the file ends inside its picture";
+                                                           << "The file ends inside its picture.";
         const QByteArray jpeg = encoded(quillon::test::pattern(320, 240), "JPEG");
         QTest::newRow("jpeg cut in its scan") << jpeg.left(jpeg.size() / 2) << QSize(320, 240)
                                              << "premature end of data segment";
