@@ -16,9 +16,16 @@ thread_local ReaderWarnings *t_collecting = nullptr;
 QtMessageHandler g_previousHandler = nullptr;
 QLoggingCategory::CategoryFilter g_previousFilter = nullptr;
 
+// The picture readers' own categories; others (a colour profile Qt does not know, say)
+// speak of no damage.
+bool fromAReader(const char *category)
+{
+    return category && std::strncmp(category, "qt.gui.imageio", 14) == 0;
+}
+
 void collect(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (t_collecting && type != QtDebugMsg && type != QtInfoMsg)
+    if (t_collecting && type != QtDebugMsg && type != QtInfoMsg && fromAReader(context.category))
         t_collecting->add(text);
     if (g_previousHandler)
         g_previousHandler(type, context, text);
@@ -29,7 +36,7 @@ void keepReaderWarnings(QLoggingCategory *category)
 {
     if (g_previousFilter)
         g_previousFilter(category);
-    if (std::strncmp(category->categoryName(), "qt.gui.imageio", 14) == 0)
+    if (fromAReader(category->categoryName()))
         category->setEnabled(QtWarningMsg, true);
 }
 

@@ -8,9 +8,9 @@ class QIODevice;
 
 namespace quillon {
 
-// Collects the warnings given on this thread while it lives. A reader of Qt's that meets
-// damaged data (a JPEG cut short) says so only this way, and still gives the picture as
-// far as it read it. The warnings reach the program's log as before.
+// Collects the warnings Qt's picture readers give on this thread while it lives. A reader
+// that meets damaged data (a JPEG cut short) says so only this way, and still gives the
+// picture as far as it read it. The warnings reach the program's log as before.
 class ReaderWarnings
 {
 public:
