@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static const char *kinds[] = {"bmp", "jpg", "gif", "ico", "cur", "wmf"};
     const QString name = QStringLiteral("fuzz.") + QLatin1String(kinds[data[0] % 6]);
     QString error;
-    const auto img = quillon::loadPicture(kit::fuzz::writeScratch(name, data + 1, size - 1), &error);
+    QString damage;
+    const auto img = quillon::loadPicture(kit::fuzz::writeScratch(name, data + 1, size - 1), &error, &damage);
     if (!img && error.isEmpty())
         abort();
     return 0;

@@ -280,10 +280,19 @@ void PictureBox::pset(int x, int y, uint32_t colour)
     // (where the rasteriser puts the wide pen's band).
     const int w = m_drawWidth;
     const double centre = (w % 2 == 0) ? 1.0 : 0.5, r2 = (w / 2.0) * (w / 2.0);
-    const int lo = -(w - 1) / 2, hi = w / 2;
+    // Only the part of the footprint on the picture is listed: a pen far wider than the
+    // picture costs no more than the picture.
+    auto clip = [](int at, int lo, int hi, int side, int &from, int &to) {
+        from = int(std::max<long long>(lo, -static_cast<long long>(at)));
+        to = int(std::min<long long>(hi, static_cast<long long>(side) - 1 - at));
+        return from <= to;
+    };
+    int dyFrom, dyTo, dxFrom, dxTo;
+    if (!clip(y, -(w - 1) / 2, w / 2, m_h, dyFrom, dyTo) || !clip(x, -(w - 1) / 2, w / 2, m_w, dxFrom, dxTo))
+        return;
     Points pts;
-    for (int dy = lo; dy <= hi; ++dy)
-        for (int dx = lo; dx <= hi; ++dx) {
+    for (int dy = dyFrom; dy <= dyTo; ++dy)
+        for (int dx = dxFrom; dx <= dxTo; ++dx) {
             const double ox = dx + 0.5 - centre, oy = dy + 0.5 - centre;
             if (ox * ox + oy * oy <= r2)
                 pts.emplace_back(x + dx, y + dy);

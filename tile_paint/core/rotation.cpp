@@ -83,6 +83,7 @@ void RotatePicture(const PictureBox &source, PictureBox &target, float angle, co
 
 void rotateCanvas(ModMisc &m, float angle, const Progress &progress)
 {
+    m.SaveUndo();
     PictureBox &pic = m.picMain;
     m.picRotate.setSize(pic.width(), pic.height());
     RotatePicture(pic, m.picRotate, angle, progress);

@@ -18,8 +18,8 @@ float angleFromDegrees(int degrees);
 void RotatePicture(const QImage &source, QImage &target, float angle, const Progress &progress = {});
 void RotatePicture(const PictureBox &source, PictureBox &target, float angle, const Progress &progress = {});
 
-// The rotation of the canvas through picRotate: the canvas keeps its size, IsBitmap
-// becomes false, and the undo copy is left as it was.
+// The rotation of the canvas through picRotate: the undo copy is taken first, the canvas
+// keeps its size and IsBitmap becomes false.
 void rotateCanvas(ModMisc &m, float angle, const Progress &progress = {});
 
 } // namespace quillon

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 
@@ -59,6 +60,64 @@ QImage opaque(const QImage &img)
 {
     return img.convertToFormat(QImage::Format_RGB32);
 }
+
+// A small JPEG whose frame header claims the size given, as a photo of that size would.
+QByteArray photoClaiming(int w, int h)
+{
+    QByteArray b = quillon::test::encoded(quillon::test::pattern(16, 16), "JPEG");
+    const qsizetype sof = b.indexOf(QByteArray("\xFF\xC0", 2));
+    if (sof < 0)
+        return {};
+    b[sof + 5] = char(h >> 8);
+    b[sof + 6] = char(h & 0xFF);
+    b[sof + 7] = char(w >> 8);
+    b[sof + 8] = char(w & 0xFF);
+    return b;
+}
+
+// A photo of 8000 by 6000 pixels (192 MB on the canvas), more than Qt's readers take
+// by default: a blue field with a red block at its top left.
+const QByteArray &largePhoto()
+{
+    static const QByteArray bytes = [] {
+        QImage img(8000, 6000, QImage::Format_RGB32);
+        img.fill(qRgb(20, 60, 200));
+        for (int y = 0; y < 100; ++y)
+            std::fill_n(reinterpret_cast<QRgb *>(img.scanLine(y)), 100, qRgb(230, 0, 0));
+        return quillon::test::encoded(img, "JPEG");
+    }();
+    return bytes;
+}
+
+// The photo's red block, as near as the JPEG keeps it.
+bool isRed(QRgb c)
+{
+    return qRed(c) > 200 && qGreen(c) < 40 && qBlue(c) < 40;
+}
+
+// A clipboard as the desktop's is: it offers a picture as the encoded bytes of one kind
+// and decodes them, with Qt's readers, when the picture is asked for.
+class EncodedClipboard : public QMimeData
+{
+public:
+    EncodedClipboard(const QString &kind, const QByteArray &bytes) : m_kind(kind), m_bytes(bytes) {}
+    QStringList formats() const override { return {QStringLiteral("application/x-qt-image"), m_kind}; }
+    bool hasFormat(const QString &f) const override { return formats().contains(f); }
+
+protected:
+    QVariant retrieveData(const QString &f, QMetaType type) const override
+    {
+        if (f == m_kind)
+            return m_bytes;
+        if (f == u"application/x-qt-image" && type.id() == QMetaType::QImage)
+            return QImage::fromData(m_bytes);
+        return {};
+    }
+
+private:
+    QString m_kind;
+    QByteArray m_bytes;
+};
 
 } // namespace
 
@@ -119,6 +178,73 @@ private Q_SLOTS:
         // Saving changes neither the file the picture came from nor its kind.
         QCOMPARE(misc().CurFile, QStringLiteral("/somewhere/picture.gif"));
         QVERIFY(!misc().IsBitmap);
+    }
+
+    // The open and save dialogs start in the folder of the picture last opened or saved,
+    // offering its name; before any, in the kit's Images folder. Enter then takes the file
+    // that is there.
+    void dialogsStartWhereTheLastPictureIs()
+    {
+        QTemporaryDir kitRoot;
+        QVERIFY(QDir(kitRoot.path()).mkpath(QStringLiteral("Tile Utility/sub")));
+        QVERIFY(QDir(kitRoot.path()).mkpath(QStringLiteral("Images")));
+        const QString program = kitRoot.filePath(QStringLiteral("Tile Utility"));
+        const QString images = QDir(kitRoot.filePath(QStringLiteral("Images"))).canonicalPath();
+        m_w = std::make_unique<frmMain>(kit::KitPaths(program));
+        m_w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_w.get()));
+        setCanvas(t::pattern(40, 30));
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(program); // where the program starts
+        auto restore = qScopeGuard([&] { QDir::setCurrent(before); });
+
+        QString folder, offered;
+        // Notes where the dialog starts and what it offers; types `typed` over the offered
+        // name (if given) and presses Enter, as a user does.
+        auto answer = [&](const QString &typed) {
+            return [&folder, &offered, typed](QWidget *w) {
+                auto *fd = qobject_cast<QFileDialog *>(w);
+                QVERIFY(fd);
+                auto *edit = fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                QVERIFY(edit);
+                folder = fd->directory().canonicalPath();
+                offered = edit->text();
+                fd->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(fd));
+                edit->setFocus();
+                if (!typed.isNull())
+                    edit->setText(typed); // in the focused field, as typing leaves it
+                QTest::keyClick(edit, Qt::Key_Return);
+            };
+        };
+        ModalAnswerer answers;
+        answers.then(answer(QStringLiteral("../Images/tile1")));
+        toolbar("cmSave");
+        QCOMPARE(answers.pending(), 0);
+        QCOMPARE(folder, images);
+        QCOMPARE(offered, QString());
+        QVERIFY(QFileInfo::exists(images + QStringLiteral("/tile1.bmp")));
+
+        answers.then(answer(QString()));
+        toolbar("cmOpen");
+        QCOMPARE(answers.pending(), 0);
+        QCOMPARE(answers.log().answered, 2); // no "File doesn't exist."
+        QCOMPARE(folder, images);
+        QCOMPARE(offered, QStringLiteral("tile1.bmp"));
+        QCOMPARE(QFileInfo(misc().CurFile).canonicalFilePath(), images + QStringLiteral("/tile1.bmp"));
+
+        // A picture opened elsewhere moves both dialogs there.
+        const QString sub = QDir(program + QStringLiteral("/sub")).canonicalPath();
+        QVERIFY(t::writeFile(sub + QStringLiteral("/b.gif"), readAll(QStringLiteral(KIT_TEST_DATA "/tiny.gif"))));
+        answers.then(answer(sub + QStringLiteral("/b.gif")));
+        toolbar("cmOpen");
+        answers.then(answer(QStringLiteral("c")));
+        toolbar("cmSave");
+        QCOMPARE(answers.pending(), 0);
+        QCOMPARE(answers.log().answered, 4);
+        QCOMPARE(folder, sub);
+        QCOMPARE(offered, QStringLiteral("b.gif"));
+        QVERIFY(QFileInfo::exists(sub + QStringLiteral("/c.bmp")));
     }
 
     void saveRefusesAnExistingFile_data()
@@ -318,6 +444,64 @@ private Q_SLOTS:
         QCOMPARE(misc().picMain.image(), opened);
     }
 
+    // Open takes a photo past Qt's readers' own limit; beyond our bound it says so.
+    void openOfALargePicture_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("size"); // invalid: refused
+        QTest::newRow("photo of 8000 by 6000") << "photo.jpg" << largePhoto() << QSize(8000, 6000);
+        QTest::newRow("photo of 20000 by 14000") << "wide.jpg" << photoClaiming(20000, 14000) << QSize();
+    }
+    void openOfALargePicture()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, size);
+        QVERIFY(t::writeFile(path(name), bytes));
+        const QImage before = misc().picMain.image().copy();
+        ModalAnswerer answers;
+        answers.then(chooseFile(path(name)));
+        if (!size.isValid())
+            answers.pressButton(QMessageBox::Ok);
+        toolbar("cmOpen");
+        QCOMPARE(answers.pending(), 0);
+        if (size.isValid()) {
+            QCOMPARE(answers.log().answered, 1);
+            QCOMPARE(misc().picMain.size(), size);
+            QVERIFY(isRed(misc().picMain.image().pixel(50, 50)));
+            QCOMPARE(misc().CurFile, path(name));
+            return;
+        }
+        QCOMPARE(answers.log().answered, 2);
+        const QString text = answers.log().texts.last();
+        QVERIFY2(text.contains(path(name)) && text.contains(QStringLiteral("20000 by 14000"))
+                     && text.contains(QStringLiteral("at most 1 GiB")),
+                 qPrintable(text));
+        QCOMPARE(misc().picMain.image(), before);
+    }
+
+    // A file cut short opens as far as it was read, and a message names it as damaged.
+    void openOfADamagedPicture()
+    {
+        const QByteArray whole = t::encoded(t::pattern(64, 48), "BMP");
+        QVERIFY(t::writeFile(path("cut.bmp"), whole.left(100)));
+        ModalAnswerer answers;
+        answers.then(chooseFile(path("cut.bmp"))).pressButton(QMessageBox::Ok);
+        toolbar("cmOpen");
+        QCOMPARE(answers.pending(), 0);
+        QCOMPARE(answers.log().answered, 2);
+        const QString text = answers.log().texts.last();
+        QVERIFY2(text.contains(QStringLiteral("\"%1\" is damaged").arg(path("cut.bmp")))
+                     && text.contains(QStringLiteral("after 100 of the 9270 bytes")),
+                 qPrintable(text));
+        QCOMPARE(answers.log().titles.last(), QStringLiteral("Error"));
+        QCOMPARE(misc().picMain.size(), QSize(64, 48));
+        QCOMPARE(misc().CurFile, path("cut.bmp"));
+        QVERIFY(misc().IsBitmap);
+        QCOMPARE(misc().picUndo.image(), misc().picMain.image());
+    }
+
     // A file that cannot be read as a picture is reported by name and changes nothing.
     void openOfAFileThatCannotBeLoaded()
     {
@@ -456,6 +640,47 @@ private Q_SLOTS:
 
         // No undo copy was taken: Undo gives the picture from before, at its size.
         toolbar("cmUndo");
+        QCOMPARE(misc().picMain.image(), before);
+    }
+
+    // Paste takes what Open takes; a picture it cannot take is told, and nothing changes.
+    void pasteOfAnEncodedPicture_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("size");    // of the pasted picture; invalid: refused
+        QTest::addColumn<QString>("message");
+        QTest::newRow("photo of 8000 by 6000") << "image/jpeg" << largePhoto() << QSize(8000, 6000) << "";
+        QTest::newRow("beyond the bound") << "image/jpeg" << photoClaiming(20000, 14000) << QSize()
+                                          << "The picture is 20000 by 14000 pixels; a picture may take at most 1 GiB";
+        QTest::newRow("unreadable") << "image/png" << QByteArray("\x89PNG not really") << QSize()
+                                    << "The clipboard's picture could not be read.";
+    }
+    void pasteOfAnEncodedPicture()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, size);
+        QFETCH(QString, message);
+        const QImage before = misc().picMain.image().copy();
+        QGuiApplication::clipboard()->setMimeData(new EncodedClipboard(kind, bytes));
+        ModalAnswerer answers;
+        if (!message.isEmpty())
+            answers.pressButton(QMessageBox::Ok);
+        toolbar("cmPaste");
+        QCOMPARE(answers.pending(), 0);
+        if (size.isValid()) {
+            QCOMPARE(answers.log().answered, 0);
+            QCOMPARE(misc().picMain.size(), size);
+            QVERIFY(isRed(misc().picMain.image().pixel(50, 50)));
+            QCOMPARE(misc().PicW, size.width());
+            return;
+        }
+        QCOMPARE(answers.log().answered, 1);
+        QVERIFY2(answers.log().texts.value(0).startsWith(QStringLiteral("The picture on the clipboard could not be pasted.")),
+                 qPrintable(answers.log().texts.value(0)));
+        QVERIFY2(answers.log().texts.value(0).contains(message), qPrintable(answers.log().texts.value(0)));
+        QCOMPARE(answers.log().titles.value(0), QStringLiteral("Error"));
         QCOMPARE(misc().picMain.image(), before);
     }
 

@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 #include <functional>
 #include <memory>
@@ -241,8 +242,8 @@ private Q_SLOTS:
 
     void rotateFromTheMenu()
     {
-        const QImage before = m().picMain.image();
-        const QImage undo = m().picUndo.image();
+        m().picMain.setPixel(3, 3, 0); // drawn since the last undo copy
+        const QImage before = m().picMain.image().copy();
         m().IsBitmap = true;
         ModalAnswerer answers;
         answers.then(inRotateDialog([](frmRotate *d) { QTest::mouseClick(button(d, "cmdRotate"), Qt::LeftButton); }));
@@ -255,7 +256,46 @@ private Q_SLOTS:
         QCOMPARE(m().picMain.image(), expected);
         QCOMPARE(m().picMain.image().pixel(31, 1), before.pixel(31, 31)); // the right edge is now the top
         QVERIFY(!m().IsBitmap);
-        QCOMPARE(m().picUndo.image(), undo);
+        QCOMPARE(m().picUndo.image(), before);
+    }
+
+    // The rotation takes the undo copy as every picture command does: Undo right after it
+    // gives the picture as the command before left it, not the one before that command.
+    void undoAfterRotateKeepsTheCommandBefore_data()
+    {
+        QTest::addColumn<bool>("invert");
+        QTest::newRow("Invert from the filter list") << true;
+        QTest::newRow("a pencil stroke") << false;
+    }
+    void undoAfterRotateKeepsTheCommandBefore()
+    {
+        QFETCH(bool, invert);
+        const QImage original = m().picMain.image().copy();
+        if (invert) {
+            choose(m_w->filtersList(), 15); // Invert
+        } else {
+            QWidget *c = m_w->canvasView();
+            t::press(c, Qt::LeftButton, QPoint(4, 20));
+            t::move(c, QPoint(12, 20), Qt::LeftButton);
+            t::move(c, QPoint(26, 6), Qt::LeftButton);
+            t::release(c, Qt::LeftButton, QPoint(26, 6));
+        }
+        const QImage changed = m().picMain.image().copy();
+        QVERIFY(changed != original);
+        if (invert)
+            QCOMPARE(changed.pixel(7, 9) & 0xFFFFFFu, ~original.pixel(7, 9) & 0xFFFFFFu);
+
+        ModalAnswerer answers;
+        answers.then(inRotateDialog([](frmRotate *d) { QTest::mouseClick(button(d, "cmdRotate"), Qt::LeftButton); }));
+        choose(list(), 8); // Rotate
+        QCOMPARE(answers.pending(), 0);
+        QVERIFY(m().picMain.image() != changed);
+
+        auto *bar = m_w->findChild<QToolBar *>(QStringLiteral("ctlToolBar"));
+        QWidget *undo = bar->widgetForAction(m_w->findChild<QAction *>(QStringLiteral("cmUndo")));
+        QVERIFY(undo);
+        QTest::mouseClick(undo, Qt::LeftButton);
+        QCOMPARE(m().picMain.image(), changed);
     }
 
     // Previews are drawn over each other; a typed angle that is no entry does nothing; the

@@ -24,6 +24,30 @@ QStringList marked(const PictureBox &b)
     return out;
 }
 
+// Each listed pen width's dot on a white box of its own, wide enough for the whole dot,
+// the boxes side by side.
+QImage dotsOfEachWidth()
+{
+    const int widths[] = {2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 16, 17, 32, 33, 64, 65, 100, 101};
+    int total = 0;
+    for (int w : widths)
+        total += w + 4;
+    QImage out(total, 105, QImage::Format_RGB32);
+    out.fill(qRgb(255, 255, 255));
+    int left = 0;
+    for (int w : widths) {
+        PictureBox b;
+        b.setSize(w + 4, w + 4);
+        b.setDrawWidth(w);
+        b.pset((w + 4) / 2, (w + 4) / 2, Red);
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                out.setPixel(left + x, y, b.image().pixel(x, y));
+        left += w + 4;
+    }
+    return out;
+}
+
 } // namespace
 
 class TstPictureBox : public QObject
@@ -124,6 +148,69 @@ private Q_SLOTS:
                 QCOMPARE(dot.point(x, y), dot.point(first + last - x, first + last - y));
         if (width >= 5)
             QCOMPARE(dot.point(first, first), int32_t(White));
+    }
+
+    // A dot wholly on the picture keeps the pixels the pen has always drawn (the fixture
+    // was drawn by it before its footprint was cut to the picture).
+    void wideDotsKeepTheirPixels()
+    {
+        const QImage drawnBefore(QStringLiteral(KIT_TEST_DATA "/pen_dots.png"));
+        QVERIFY(!drawnBefore.isNull());
+        QCOMPARE(dotsOfEachWidth(), drawnBefore.convertToFormat(QImage::Format_RGB32));
+    }
+
+    // A dot reaching past the edges gives what the same dot on a larger picture gives
+    // there; inverting, each pixel is turned once.
+    void dotPastTheEdgesIsCut_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<bool>("invert");
+        for (int w : {2, 9, 16, 33}) {
+            QTest::addRow("%d, top left corner", w) << w << QPoint(0, 0) << false;
+            QTest::addRow("%d, centre left of the picture", w) << w << QPoint(-3, 11) << false;
+            QTest::addRow("%d, right edge", w) << w << QPoint(23, 9) << false;
+            QTest::addRow("%d, past the lower right corner", w) << w << QPoint(26, 20) << false;
+            QTest::addRow("%d, inverting at the bottom edge", w) << w << QPoint(12, 17) << true;
+        }
+        QTest::newRow("far outside") << 40 << QPoint(-1000, 5) << false;
+    }
+    void dotPastTheEdgesIsCut()
+    {
+        QFETCH(int, width);
+        QFETCH(QPoint, at);
+        QFETCH(bool, invert);
+        const int pad = 40;
+        PictureBox small, large;
+        small.setSize(24, 18);
+        large.setSize(24 + 2 * pad, 18 + 2 * pad);
+        for (PictureBox *b : {&small, &large}) {
+            b->setDrawWidth(width);
+            if (invert)
+                b->setDrawMode(PictureBox::Invert);
+        }
+        small.pset(at.x(), at.y(), Red);
+        large.pset(at.x() + pad, at.y() + pad, Red);
+        QCOMPARE(small.image(), large.image().copy(pad, pad, 24, 18));
+    }
+
+    // The widest pen allowed covers the whole picture from its middle, and part of it from
+    // far off.
+    void widestPenCoversThePicture()
+    {
+        PictureBox b;
+        b.setSize(64, 48);
+        b.setDrawWidth(32767);
+        b.pset(30, 20, Red);
+        QImage red(64, 48, QImage::Format_RGB32);
+        red.fill(PictureBox::toRgb(Red));
+        QCOMPARE(b.image(), red);
+
+        b.clearPicture();
+        b.pset(-16383 + 10, 24, Red); // the footprint's right edge is column 10
+        QCOMPARE(b.point(10, 24), int32_t(Red));
+        QCOMPARE(b.point(11, 24), int32_t(White));
+        QCOMPARE(b.point(0, 0), int32_t(Red));
     }
 
     // A side of 0 and a single pixel are pictures like any other.

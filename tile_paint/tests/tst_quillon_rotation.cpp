@@ -112,22 +112,22 @@ private Q_SLOTS:
         QCOMPARE(seen, bar);
     }
 
-    // The canvas through picRotate: size kept, IsBitmap false, the undo copy untouched, and
-    // the first row and column show picRotate's content (the first time its background).
+    // The canvas through picRotate: size kept, IsBitmap false, the undo copy holds the
+    // picture as it was just before, and the first row and column show picRotate's content
+    // (the first time its background).
     void rotatingTheCanvas()
     {
         ModMisc m;
         const QImage before = test::pattern(32, 32);
         m.picMain.setPicture(before);
         m.SaveUndo();
-        const QImage undo = m.picUndo.image();
         m.picMain.setPixel(5, 5, 0); // changed since the undo copy
-        const QImage canvas = m.picMain.image();
+        const QImage canvas = m.picMain.image().copy();
         m.IsBitmap = true;
         rotateCanvas(m, angleFromDegrees(0));
         QCOMPARE(m.picMain.size(), QSize(32, 32));
         QVERIFY(!m.IsBitmap);
-        QCOMPARE(m.picUndo.image(), undo);
+        QCOMPARE(m.picUndo.image(), canvas);
         const QImage background = filled(32, 32, PictureBox::toRgb(SystemWindowColour));
         checkSquare(m.picMain.image(), canvas, background, [](int x, int y) { return QPoint(x, y); });
         QCOMPARE(m.picNew.size(), QSize(32, 32));

@@ -137,6 +137,24 @@ private Q_SLOTS:
         QCOMPARE(s.window->misc().picMain.size(), QSize(60, 40));
     }
 
+    // A picture cut short opens as far as it was read, and the window says it is damaged.
+    void damagedPictureOpensWithAMessage()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("cut.jpg"));
+        const QByteArray whole = encoded(pattern(320, 240), "JPEG");
+        QVERIFY(writeFile(path, whole.left(whole.size() / 2)));
+        kit::test::ModalAnswerer answers;
+        answers.pressButton(QMessageBox::Ok);
+        auto s = modStart::Main(kit::KitPaths(m_dir.path()), path);
+        QCOMPARE(answers.pending(), 0);
+        QVERIFY(s.window && s.window->isVisible());
+        QCOMPARE(s.window->misc().picMain.size(), QSize(320, 240));
+        QCOMPARE(s.window->misc().CurFile, path);
+        const QString text = answers.log().texts.value(0);
+        QVERIFY2(text.contains(QStringLiteral("\"%1\" is damaged").arg(path)), qPrintable(text));
+        QCOMPARE(answers.log().titles.value(0), QStringLiteral("Error"));
+    }
+
     // A file that is no picture opens the blank tile, says which file could not be read,
     // and takes nothing from it.
     void unreadablePictureOpensBlankTile_data()

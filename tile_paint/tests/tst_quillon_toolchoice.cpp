@@ -194,6 +194,25 @@ private Q_SLOTS:
         }
     }
 
+    // The widest pen the prompt takes: the polygon's first dot covers the canvas at once.
+    void widestPenDotCoversTheCanvas()
+    {
+        ModMisc &m = m_w->misc();
+        m.picMain.setSize(120, 90);
+        m_w->ResetScrollBars();
+        kit::test::ModalAnswerer answers;
+        answers.typeText(QStringLiteral("32767"));
+        act("mnuDrawWidth")->trigger();
+        QCOMPARE(answers.pending(), 0);
+        QCOMPARE(m.picMain.drawWidth(), 32767);
+        act("mnuNormPolygon")->trigger();
+        t::press(m_w->canvasView(), Qt::LeftButton, {100, 10});
+        t::release(m_w->canvasView(), Qt::LeftButton, {100, 10});
+        QImage covered(120, 90, QImage::Format_RGB32);
+        covered.fill(PictureBox::toRgb(m.ForeCol));
+        QCOMPARE(m.picMain.image(), covered);
+    }
+
     void penWidthPromptShowsTheCurrentWidth()
     {
         m_w->misc().picMain.setDrawWidth(7);

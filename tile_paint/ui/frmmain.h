@@ -35,6 +35,8 @@ class frmPrint;
 
 // The message for a picture that could not be read, naming the file and the reason.
 QString cannotOpenMessage(const QString &path, const QString &reason);
+// Tells that a picture was opened only as far as its damaged file could be read.
+void reportDamagedPicture(QWidget *parent, const QString &path, const QString &damage);
 
 // The main window of the tile paint program: two toolbars, the work area with the canvas
 // and its scroll bars, the progress bar, the status bar, the two colour boxes and the
@@ -137,6 +139,8 @@ private:
     void ctlToolBarButtonClick(const QString &key);
     void popUp(const QString &menuName);
     void connectDialogs();
+    // Where the open and save dialogs start.
+    void placeFileDialog();
 
     // ToolHost
     void showCanvasMenu() override;
@@ -153,6 +157,7 @@ private:
     ModMisc m_misc;
     CanvasTools m_tools{m_misc, *this};
     kit::CommonDialog *m_ctlCommDiag = nullptr; // owned by the window
+    QString m_lastPicture; // the file last opened or saved through the dialogs
 
     QToolBar *m_ctlToolBar = nullptr;
     QToolBar *m_ctlTools = nullptr;

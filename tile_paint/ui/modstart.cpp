@@ -45,8 +45,8 @@ Started Main(const kit::KitPaths &paths, const QString &cmd)
     const bool isBitmap = startsAsBitmap(cmd);
     s.window = std::make_unique<frmMain>(paths);
     ModMisc &m = s.window->misc();
-    QString why;
-    const auto picture = loadPicture(cmd, &why);
+    QString why, damage;
+    const auto picture = loadPicture(cmd, &why, &damage);
     if (picture) {
         m.IsBitmap = isBitmap;
         m.CurFile = cmd;
@@ -60,6 +60,8 @@ Started Main(const kit::KitPaths &paths, const QString &cmd)
     if (!picture)
         kit::msgBox(s.window.get(), cannotOpenMessage(cmd, why), QMessageBox::Ok, kit::MsgIcon::Critical,
                     QStringLiteral("Error"));
+    else if (!damage.isEmpty())
+        reportDamagedPicture(s.window.get(), cmd, damage);
     return s;
 }
 
