@@ -79,7 +79,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-// Fills the playlist with entries (display text = file name, path as given).
+// Fills the playlist with entries (display text = file name, path unchanged).
 inline void fill(mp3::frmMain &w, const QStringList &paths)
 {
     mp3::frmList *l = w.playlist();
