@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSoundEffect>
 #include <QStandardPaths>
@@ -334,6 +335,8 @@ private Q_SLOTS:
         const QStringList paths = QCoreApplication::libraryPaths();
         QTemporaryDir nowhere;
         QCoreApplication::setLibraryPaths({nowhere.path()});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+            "^tst_testwalk: no module tarrowsound, the steps give the system's beep: not found in ")));
         e.start();
         QCoreApplication::setLibraryPaths(paths);
         QVERIFY(!e.w->findChild<QObject *>("stepSound"));

@@ -4,9 +4,10 @@
 #include "mapcanvas.h"
 #include "soundmodule.h"
 
+#include "core/moduleloader.h"
+
 #include <QApplication>
 #include <QFileInfo>
-#include <QPluginLoader>
 #include <QUrl>
 
 namespace tarrow {
@@ -22,11 +23,7 @@ void Module2::prepareSound()
 {
     if (!m_soundTried) {
         m_soundTried = true;
-        // Found beside the program (the application's folder is one of the library paths).
-        QPluginLoader loader(QStringLiteral("tarrowsound"));
-        m_soundModule = qobject_cast<SoundModule *>(loader.instance());
-        if (!m_soundModule)
-            qWarning("Tarrow: no sound module: %s", qPrintable(loader.errorString()));
+        m_soundModule = kit::loadModule<SoundModule>(QStringLiteral("tarrowsound"), "the steps give the system's beep");
     }
     if (!m_soundModule || m_sound)
         return;
