@@ -12,11 +12,17 @@
 #include <QListWidget>
 #include <QFile>
 #include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSoundEffect>
+#include <QStandardPaths>
 
 using namespace tarrow;
 using kit::test::ModalAnswerer;
@@ -61,6 +67,31 @@ struct Walk : Editor
     QPoint place() const { return QPoint(figure().left(), figure().top()); }
     bool faces(int sprite) const { return figure().picture() == w->graphics->Player(sprite); }
 };
+
+// This program's streams on the sound server, as its own tool lists them; false when the
+// server cannot be asked.
+bool ourStreams(int *playing, int *open)
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("-f"), QStringLiteral("json"), QStringLiteral("list"),
+                                          QStringLiteral("sink-inputs")});
+    if (!pactl.waitForFinished(10000) || pactl.exitStatus() != QProcess::NormalExit || pactl.exitCode() != 0)
+        return false;
+    const QJsonDocument list = QJsonDocument::fromJson(pactl.readAllStandardOutput());
+    if (!list.isArray())
+        return false;
+    *playing = *open = 0;
+    const QString pid = QString::number(QCoreApplication::applicationPid());
+    for (const QJsonValue &input : list.array()) {
+        const QJsonObject o = input.toObject();
+        if (o.value(QStringLiteral("properties")).toObject().value(QStringLiteral("application.process.id")).toString() != pid)
+            continue;
+        ++*open;
+        if (!o.value(QStringLiteral("corked")).toBool())
+            ++*playing;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -262,6 +293,33 @@ private Q_SLOTS:
         QCOMPARE(e.cell(), QPoint(3, 4));
     }
 
+    // Steps reach the sound server while the walk runs, each cutting off the one before as
+    // a held key does; once the walk ends, no stream of the editor is left there.
+    void noSoundStreamOutlivesTheWalk()
+    {
+        int playing = 0, open = 0;
+        if (QStandardPaths::findExecutable(QStringLiteral("pactl")).isEmpty() || !ourStreams(&playing, &open))
+            QSKIP("no sound server to ask here; ./test.sh provides one");
+        QCOMPARE(open, 0);
+        Walk e;
+        for (int walk = 0; walk < 2; ++walk) {
+            e.start();
+            e.key(Qt::Key_Left);
+            QTRY_VERIFY_WITH_TIMEOUT(ourStreams(&playing, &open) && playing > 0, 15000);
+            for (int i = 0; i < 12; ++i) {
+                e.key(i % 2 ? Qt::Key_Right : Qt::Key_Left);
+                QTest::qWait(30);   // the keyboard's auto-repeat
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(ourStreams(&playing, &open) && playing > 0, 15000);
+            e.stop();
+            QTRY_VERIFY_WITH_TIMEOUT(ourStreams(&playing, &open) && open == 0, 15000);
+            // And none comes back while the editor rests.
+            QTest::qWait(1500);
+            QVERIFY(ourStreams(&playing, &open));
+            QCOMPARE(open, 0);
+        }
+    }
+
     void walksWithoutTheSoundFile()
     {
         Walk e(walkMap(), false);
@@ -277,6 +335,8 @@ private Q_SLOTS:
         const QStringList paths = QCoreApplication::libraryPaths();
         QTemporaryDir nowhere;
         QCoreApplication::setLibraryPaths({nowhere.path()});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+            "^tst_testwalk: no module tarrowsound, the steps give the system's beep: not found in ")));
         e.start();
         QCoreApplication::setLibraryPaths(paths);
         QVERIFY(!e.w->findChild<QObject *>("stepSound"));

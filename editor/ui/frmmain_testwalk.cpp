@@ -70,6 +70,7 @@ void frmMain::runTest()
 void frmMain::stopTest()
 {
     Testing = 0;
+    module2->releaseSound();
     Command8->setEnabled(false);
     Command7->setEnabled(true);
     Frame1->setEnabled(true);

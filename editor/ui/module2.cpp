@@ -4,9 +4,10 @@
 #include "mapcanvas.h"
 #include "soundmodule.h"
 
+#include "core/moduleloader.h"
+
 #include <QApplication>
 #include <QFileInfo>
-#include <QPluginLoader>
 #include <QUrl>
 
 namespace tarrow {
@@ -20,25 +21,31 @@ Module2::Module2(const kit::KitPaths &paths, CanvasPicture &player, const frmGra
 
 void Module2::prepareSound()
 {
-    if (m_soundTried)
-        return;
-    m_soundTried = true;
-    // Found beside the program (the application's folder is one of the library paths).
-    QPluginLoader loader(QStringLiteral("tarrowsound"));
-    m_soundModule = qobject_cast<SoundModule *>(loader.instance());
-    if (!m_soundModule) {
-        qWarning("Tarrow: no sound module: %s", qPrintable(loader.errorString()));
-        return;
+    if (!m_soundTried) {
+        m_soundTried = true;
+        m_soundModule = kit::loadModule<SoundModule>(QStringLiteral("tarrowsound"), "the steps give the system's beep");
     }
+    if (!m_soundModule || m_sound)
+        return;
     m_sound = m_soundModule->createEffect(this);
     m_sound->setObjectName(QStringLiteral("stepSound"));
+}
+
+void Module2::releaseSound()
+{
+    if (!m_sound)
+        return;
+    // Its output's teardown may run the event loop: not inside the caller's handler.
+    m_sound->setObjectName(QString());
+    m_sound->deleteLater();
+    m_sound = nullptr;
 }
 
 void Module2::PlayWave(const QString &name)
 {
     const QString path = m_paths.dataDir(QStringLiteral("Sounds")) + name;
     prepareSound();
-    if (!m_soundModule || !QFileInfo(path).isFile()) {
+    if (!m_sound || !QFileInfo(path).isFile()) {
         QApplication::beep();
         return;
     }

@@ -30,9 +30,12 @@ public:
     // the one still playing, and a missing file (or sound module) gives the system's beep.
     void PlayWave(const QString &name);
 
-    // Loads the sound module and makes the sound object ("stepSound") the first time; the
-    // walk calls it as it starts, so that the first step is not kept waiting.
+    // Loads the sound module the first time and makes the sound object ("stepSound") when
+    // there is none; the walk calls it as it starts, so that the first step is not kept waiting.
     void prepareSound();
+    // Gives the sound object up as the walk ends: the sound server then holds no stream of
+    // the editor until the next walk (one cut off while playing would stay open and running).
+    void releaseSound();
 
     // Each plays the footstep and turns the figure to face its way.
     void WalkUp();

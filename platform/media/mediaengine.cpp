@@ -528,9 +528,9 @@ bool Engine::hasAudioDevice() const
     return !QMediaDevices::defaultAudioOutput().isNull();
 }
 
-} // namespace kit
-
-kit::MediaEngine *kit_createMediaEngine(QObject *context, kit::MediaEngine::Events events)
+MediaEngine *createMediaEngine(QObject *context, MediaEngine::Events events)
 {
-    return new kit::Engine(context, std::move(events));
+    return new Engine(context, std::move(events));
 }
+
+} // namespace kit

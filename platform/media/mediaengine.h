@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtPlugin>
 
 #include <functional>
 
@@ -36,9 +37,18 @@ public:
     virtual bool hasAudioDevice() const = 0;
 };
 
+// Makes an engine whose timers and queued calls run in context's thread, with context's life.
+MediaEngine *createMediaEngine(QObject *context, MediaEngine::Events events);
+
+// What the media module offers (see kit::loadModule).
+class MediaModule
+{
+public:
+    virtual ~MediaModule() = default;
+    virtual MediaEngine *createEngine(QObject *context, MediaEngine::Events events) = 0;
+};
+
 } // namespace kit
 
-// Makes an engine whose timers and queued calls run in context's thread, with context's life.
-// The module exports it under this name; a program that links the engine in has it directly.
-extern "C" kit::MediaEngine *kit_createMediaEngine(QObject *context, kit::MediaEngine::Events events);
-using KitCreateMediaEngine = decltype(&kit_createMediaEngine);
+#define KIT_MEDIA_MODULE_IID "kit.MediaModule/1"
+Q_DECLARE_INTERFACE(kit::MediaModule, KIT_MEDIA_MODULE_IID)

@@ -2,33 +2,9 @@
 
 #include "mediaengine.h"
 
-#include <QCoreApplication>
-#include <QLibrary>
-
-// Present when the engine is linked into the program (tests, benchmarks); otherwise it is
-// looked up in the module beside the program.
-extern "C" kit::MediaEngine *kit_createMediaEngine(QObject *, kit::MediaEngine::Events)
-    __attribute__((weak));
+#include "core/moduleloader.h"
 
 namespace kit {
-
-namespace {
-
-KitCreateMediaEngine engineFactory()
-{
-    if (kit_createMediaEngine)
-        return kit_createMediaEngine;
-    static const KitCreateMediaEngine fromModule = [] {
-        QLibrary module(QCoreApplication::applicationDirPath() + QStringLiteral("/kitmedia"));
-        auto create = reinterpret_cast<KitCreateMediaEngine>(module.resolve("kit_createMediaEngine"));
-        if (!create)
-            qWarning("kit: no media module, nothing can be played: %s", qPrintable(module.errorString()));
-        return create;
-    }();
-    return fromModule;
-}
-
-} // namespace
 
 struct MediaPlayer::Impl
 {
@@ -51,12 +27,12 @@ MediaEngine *MediaPlayer::engine() const
 {
     if (!d->engine && !d->tried) {
         d->tried = true;
-        if (const KitCreateMediaEngine create = engineFactory()) {
+        if (auto *module = loadModule<MediaModule>(QStringLiteral("kitmedia"), "nothing can be played")) {
             auto *self = const_cast<MediaPlayer *>(this);
             MediaEngine::Events events;
             events.stateChanged = [self] { Q_EMIT self->stateChanged(); };
             events.endOfStream = [self](int result) { Q_EMIT self->endOfStream(result); };
-            d->engine.reset(create(self, std::move(events)));
+            d->engine.reset(module->createEngine(self, std::move(events)));
             d->engine->setVolume(d->volume);
             d->engine->setBalance(d->balance);
         }

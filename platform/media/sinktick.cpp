@@ -13,11 +13,21 @@ namespace {
 
 // The sink Qt's PulseAudio back end makes, whose tick only pulls from a source device; other
 // back ends may do their work on their timers, and are left alone.
-constexpr const char *kSinkClass = "QPulseAudioSink";
+const char *sinkClassName = "QPulseAudioSink";
 constexpr qint64 kTickMs = 20;
 constexpr qint64 kRestMs = 1000;
 
 } // namespace
+
+const char *SinkTickDamper::sinkClass()
+{
+    return sinkClassName;
+}
+
+void SinkTickDamper::setSinkClass(const char *className)
+{
+    sinkClassName = className;
+}
 
 void SinkTickDamper::arm()
 {
@@ -38,7 +48,7 @@ void SinkTickDamper::disarm()
 
 bool SinkTickDamper::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::Timer || std::strcmp(watched->metaObject()->className(), kSinkClass) != 0)
+    if (event->type() != QEvent::Timer || std::strcmp(watched->metaObject()->className(), sinkClassName) != 0)
         return false;
     disarm();
     const int id = static_cast<QTimerEvent *>(event)->timerId();

@@ -15,6 +15,11 @@ public:
     // Looks out for the next tick of a sink that is written to.
     void arm();
 
+    // The class name of the sink whose tick is slowed. Tests name another one to see the
+    // player work with the timer as the sink left it, as it would under another back end.
+    static const char *sinkClass();
+    static void setSinkClass(const char *className);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

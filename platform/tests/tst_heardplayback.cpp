@@ -20,6 +20,8 @@ using kit::MediaPlayer;
 namespace {
 
 constexpr int kRecordRate = 44100;
+// A generous ceiling for what must happen: the machine may be loaded by other builds.
+constexpr int kWaitMs = 15000;
 // Each second of the segmented fixtures has a tone of its own.
 constexpr int kSegments = 6;
 double segmentFrequency(int i) { return 300.0 + 120.0 * i; }
@@ -156,15 +158,27 @@ public:
         return framesSoFar();
     }
     qint64 framesSoFar() const { return m_data.size() / 4; }
-    QVector<qint16> stop()
+    // The left channel of what has come so far; recording goes on.
+    QVector<qint16> soFar()
     {
         collect();
-        m_proc.kill();
-        m_proc.waitForFinished(5000);
         QVector<qint16> left(framesSoFar());
         const auto *p = reinterpret_cast<const qint16 *>(m_data.constData());
         for (qsizetype i = 0; i < left.size(); ++i)
             left[i] = p[2 * i];
+        return left;
+    }
+    // True once the recording's last tone is `label`, heard for at least `seconds`.
+    bool endsWith(int label, double seconds)
+    {
+        const std::vector<Run> runs = toneRuns(soFar(), kRecordRate);
+        return !runs.empty() && runs.back().label == label && runs.back().length >= seconds * kRecordRate;
+    }
+    QVector<qint16> stop()
+    {
+        QVector<qint16> left = soFar();
+        m_proc.kill();
+        m_proc.waitForFinished(5000);
         return left;
     }
 
@@ -280,8 +294,9 @@ private Q_SLOTS:
         qint64 recordedAtEnd = -1;
         connect(&p, &MediaPlayer::endOfStream, this, [&] { recordedAtEnd = rec.collect(); });
         QVERIFY(p.setFileName(m_tails[rate]));
-        QTRY_VERIFY_WITH_TIMEOUT(recordedAtEnd >= 0, 15000);
-        QTest::qWait(400);
+        QTRY_VERIFY_WITH_TIMEOUT(recordedAtEnd >= 0, kWaitMs);
+        // What was played last reaches the recording a little later.
+        QTRY_VERIFY_WITH_TIMEOUT(rec.collect() >= recordedAtEnd + kRecordRate * 4 / 10, kWaitMs);
         const std::vector<Run> runs = toneRuns(rec.stop(), kRecordRate);
         const QString seen = describe(runs, kRecordRate);
         QCOMPARE(labels(runs), std::vector<int>{kMarker});
@@ -317,7 +332,8 @@ private Q_SLOTS:
         QElapsedTimer t;
         t.start();
         QVERIFY(p.setFileName(m_segments[rate]));
-        QTest::qWait(1300);
+        // Partway into the second segment.
+        QTRY_VERIFY_WITH_TIMEOUT(p.position() > onset + 1.3, kWaitMs);
         double played = 0;
         if (stopFirst) {
             QVERIFY(p.stop());
@@ -329,7 +345,7 @@ private Q_SLOTS:
             QVERIFY(p.setPosition(seekTo));
             played = t.elapsed() / 1000.0;
         }
-        QTest::qWait(int(1000 * seg3Left) + 400);
+        QTRY_VERIFY_WITH_TIMEOUT(rec.endsWith(4, 0.3), kWaitMs);
         const std::vector<Run> runs = toneRuns(rec.stop(), kRecordRate);
         const QString seen = describe(runs, kRecordRate);
         QVERIFY2(labels(runs) == (std::vector<int>{0, 1, 3, 4}), qPrintable(seen));
@@ -345,11 +361,14 @@ private Q_SLOTS:
     void pauseThenPlayContinues()
     {
         QFETCH(int, rate);
+        const double onset = onsetOf(m_segments[rate]);
+        QVERIFY(onset >= 0);
         Recorder rec;
         QVERIFY(rec.start());
         MediaPlayer p;
         QVERIFY(p.setFileName(m_segments[rate]));
-        QTest::qWait(1400);
+        // Partway into the second segment.
+        QTRY_VERIFY_WITH_TIMEOUT(p.position() > onset + 1.3, kWaitMs);
         QVERIFY(p.pause());
         const double held = p.position();
         QVERIFY(p.pause());
@@ -359,8 +378,8 @@ private Q_SLOTS:
         QVERIFY(p.setFileName(m_segments[rate]));
         QVERIFY(!p.isPlaying());
         QVERIFY(p.play());
-        QTest::qWait(1500);
-        QVERIFY(p.position() > held + 1.0);
+        QTRY_VERIFY_WITH_TIMEOUT(p.position() > held + 1.0, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(rec.endsWith(2, 0.2), kWaitMs);
         const std::vector<Run> runs = toneRuns(rec.stop(), kRecordRate);
         const QString seen = describe(runs, kRecordRate);
         // The second segment is cut by the pause into two runs that add up to it.
@@ -378,7 +397,7 @@ private Q_SLOTS:
         MediaPlayer p;
         QSignalSpy ended(&p, &MediaPlayer::endOfStream);
         QVERIFY(p.setFileName(m_segments[rate]));
-        QTest::qWait(300);
+        QTRY_VERIFY_WITH_TIMEOUT(p.position() > 0.2, kWaitMs);
         const double from = p.duration() - 2.0;
         QVERIFY(p.setPosition(from));
         QElapsedTimer t;

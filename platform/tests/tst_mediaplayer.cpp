@@ -1,9 +1,11 @@
 #include "media/mediaplayer.h"
+#include "media/sinktick.h"
 #include "mediafixtures/mp3fixtures.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,12 +20,41 @@ namespace {
 // Timings stay loose: several builds share this machine, and the test sound server's null
 // sink takes a moment to start consuming a new stream.
 constexpr int kWaitMs = 15000;
+constexpr const char *kNoSound = "no sound server here; ./test.sh provides one";
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
+
+// Watches the sound server sink's private object, known by its class name: whether it is
+// there at all, and the ticks of its timers while counting.
+struct SinkWatch : QObject
+{
+    QByteArray sinkClass = kit::SinkTickDamper::sinkClass();
+    bool seen = false;
+    bool counting = false;
+    int ticks = 0;
+
+    SinkWatch() { QCoreApplication::instance()->installEventFilter(this); }
+    ~SinkWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (sinkClass != o->metaObject()->className())
+            return false;
+        seen = true;
+        if (counting && e->type() == QEvent::Timer)
+            ++ticks;
+        return false;
+    }
+    QString absent() const
+    {
+        return QStringLiteral("no %1 here (another audio back end, or a Qt that names its sink otherwise): "
+                              "no sink timer to count")
+            .arg(QString::fromLatin1(sinkClass));
+    }
+};
 
 } // namespace
 
@@ -37,11 +68,6 @@ private:
 
     bool childRun() const { return qEnvironmentVariableIsSet("KIT_MEDIA_TEST_SILENT"); }
 
-    void requireSound(const MediaPlayer &p)
-    {
-        if (!p.hasAudioDevice())
-            QSKIP("no sound server here; ./test.sh provides one");
-    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -166,7 +192,8 @@ private Q_SLOTS:
         QElapsedTimer t;
         t.start();
         QVERIFY(p.setFileName(m_short));
-        requireSound(p);
+        if (!p.hasAudioDevice())
+            QSKIP(kNoSound);
         QVERIFY(p.isPlaying());
         QVERIFY(ended.wait(kWaitMs));
         const qint64 took = t.elapsed();
@@ -206,7 +233,8 @@ private Q_SLOTS:
         QElapsedTimer t;
         t.start();
         QVERIFY(p.setFileName(m_long));
-        requireSound(p);
+        if (!p.hasAudioDevice())
+            QSKIP(kNoSound);
         QVERIFY(p.position() < 0.05);
         double last = 0;
         while (t.elapsed() < 2500) {
@@ -248,31 +276,53 @@ private Q_SLOTS:
     {
         QFETCH(bool, pauseFirst);
         MediaPlayer p;
-        requireSound(p);
-        struct Counter : QObject
-        {
-            int ticks = 0;
-            bool eventFilter(QObject *o, QEvent *e) override
-            {
-                if (e->type() == QEvent::Timer && qstrcmp(o->metaObject()->className(), "QPulseAudioSink") == 0)
-                    ++ticks;
-                return false;
-            }
-        } counter;
+        if (!p.hasAudioDevice())
+            QSKIP(kNoSound);
+        SinkWatch sink;
         QVERIFY(p.setFileName(m_long));
         QTRY_VERIFY_WITH_TIMEOUT(p.position() > 0.2, kWaitMs);
+        if (!sink.seen)
+            QSKIP(qPrintable(sink.absent()));
         if (pauseFirst) {
             QVERIFY(p.pause());
             QTest::qWait(100);
             QVERIFY(p.play());
         }
         QTest::qWait(200);   // the sink's first tick, then its rest
-        QCoreApplication::instance()->installEventFilter(&counter);
+        sink.counting = true;
         QTest::qWait(2000);
-        QCoreApplication::instance()->removeEventFilter(&counter);
+        sink.counting = false;
         QVERIFY(p.isPlaying());
         // Fifty a second unchecked; once a second at rest.
-        QVERIFY2(counter.ticks <= 5, qPrintable(QString::number(counter.ticks)));
+        QVERIFY2(sink.ticks <= 5, qPrintable(QString::number(sink.ticks)));
+    }
+
+    // Where the sink is not the one whose timer is slowed, that timer runs as the sink set
+    // it, and the player plays on all the same: its position runs, its end comes once.
+    void playsOnWithTheSinkTimerAsItIs()
+    {
+        MediaPlayer p;
+        if (!p.hasAudioDevice())
+            QSKIP(kNoSound);
+        SinkWatch sink;
+        const char *damped = kit::SinkTickDamper::sinkClass();
+        kit::SinkTickDamper::setSinkClass("NoSuchSink");
+        const auto restore = qScopeGuard([damped] { kit::SinkTickDamper::setSinkClass(damped); });
+        QSignalSpy ended(&p, &MediaPlayer::endOfStream);
+        QVERIFY(p.setFileName(m_long));
+        QTRY_VERIFY_WITH_TIMEOUT(p.position() > 0.5, kWaitMs);
+        if (sink.seen) {
+            sink.counting = true;
+            QTRY_VERIFY_WITH_TIMEOUT(sink.ticks >= 25, kWaitMs);
+        }
+        QVERIFY(p.setPosition(p.duration() - 0.5));
+        QVERIFY(p.isPlaying());
+        QVERIFY(ended.wait(kWaitMs));
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(p.position(), p.duration());
+        QVERIFY(!p.isPlaying());
+        if (!sink.seen)
+            QSKIP(qPrintable(QStringLiteral("played through, but %1").arg(sink.absent())));
     }
 
     void seekMovesThePosition_data()
