@@ -354,7 +354,7 @@ void frmMain::buildFrames()
 
 void frmMain::buildMenus()
 {
-    auto action = [this](QMenu *menu, const char *name, const QString &caption, const QKeySequence &keys) {
+    auto action = [](QMenu *menu, const char *name, const QString &caption, const QKeySequence &keys) {
         QAction *a = menu->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
         a->setShortcut(keys);

@@ -10,7 +10,7 @@ namespace {
 
 using kit::test::MetaFile;
 
-constexpr quint32 Red = 0x0000FF, Green = 0x00FF00, Blue = 0xFF0000, Black = 0;
+constexpr quint32 Red = 0x0000FF, Green = 0x00FF00, Blue = 0xFF0000;
 
 QRgb rgbOf(quint32 bgr)
 {
