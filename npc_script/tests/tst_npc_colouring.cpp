@@ -145,6 +145,23 @@ private Q_SLOTS:
         QTest::newRow("colours staying on their characters") << "x" << "Move<~~";
         QTest::newRow("lines") << "Say\r\nhi" << "\nTake\nGive";
     }
+    // A run of typing into a new window is one step, its first character included.
+    void undoTakesBackARunOfTypingWhole()
+    {
+        Window win;
+        npc::ScriptBox *box = win.box();
+        box->setFocus();
+        typeKeys(box, QStringLiteral("Say hello Move"));
+        const QString typedColours = colourCodes(box);
+        QCOMPARE(typedColours, QStringLiteral("kkkkkkkkkkBBBB"));
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box->scriptText(), QString());
+        QVERIFY(!box->document()->isUndoAvailable());
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(box->scriptText(), QStringLiteral("Say hello Move"));
+        QCOMPARE(colourCodes(box), typedColours);
+    }
+
     void undoTakesBackTypingWithItsColours()
     {
         QFETCH(QString, script);

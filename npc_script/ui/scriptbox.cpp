@@ -64,6 +64,14 @@ ScriptBox::ScriptBox(QWidget *parent)
     setTabStopDistance(48);
     connect(document(), &QTextDocument::contentsChange, this, &ScriptBox::onContentsChange);
     connect(this, &QPlainTextEdit::textChanged, this, &ScriptBox::onTextChanged);
+    // What is typed first is black like everything typed after a colouring: characters of
+    // two formats make two undo steps of one run of typing.
+    m_busy = true;
+    QTextCharFormat black;
+    black.setForeground(QColor(Qt::black));
+    mergeCurrentCharFormat(black);
+    document()->clearUndoRedoStacks();
+    m_busy = false;
 }
 
 QString ScriptBox::scriptText() const
