@@ -2,6 +2,7 @@
 
 #include "core/printsettings.h"
 
+#include <QLibrary>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintEngine>
@@ -10,6 +11,8 @@
 
 #include <cups/cups.h>
 
+#include <optional>
+
 namespace quillon {
 
 namespace {
@@ -17,6 +20,20 @@ namespace {
 // The print system's engine takes extra options of the job as name and value pairs under
 // this key (its value has stood since Qt 4.2; Qt names it only in a private header).
 const auto JobOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// The print system's answer to the last request of this thread, when it refused it. The
+// library is the one Qt's print support loaded to print; the program is not linked with it,
+// so that it starts without it.
+std::optional<QString> printSystemRefusal()
+{
+    QLibrary cups(QStringLiteral("cups"), 2);
+    const auto lastError = reinterpret_cast<decltype(&cupsLastError)>(cups.resolve("cupsLastError"));
+    const auto lastErrorString =
+        reinterpret_cast<decltype(&cupsLastErrorString)>(cups.resolve("cupsLastErrorString"));
+    if (!lastError || !lastErrorString || lastError() <= IPP_STATUS_OK_EVENTS_COMPLETE)
+        return std::nullopt;
+    return QString::fromUtf8(lastErrorString());
+}
 
 bool printsThroughPrintSystem(const QPrinter &printer)
 {
@@ -92,10 +109,11 @@ bool printPicture(QPrinter &printer, const QImage &picture, int copies, int16_t 
     }
     // Qt hands the page to the print system without looking at the answer (a queue that
     // refuses jobs, say); the answer to that last request is still the library's last status.
-    if (printsThroughPrintSystem(printer) && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE) {
-        *why = QStringLiteral("The printer did not accept the print job: %1")
-                   .arg(QString::fromUtf8(cupsLastErrorString()));
-        return false;
+    if (printsThroughPrintSystem(printer)) {
+        if (const std::optional<QString> refusal = printSystemRefusal()) {
+            *why = QStringLiteral("The printer did not accept the print job: %1").arg(*refusal);
+            return false;
+        }
     }
     return true;
 }
