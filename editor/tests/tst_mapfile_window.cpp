@@ -33,6 +33,16 @@ ModalAnswerer::Answer chooseAndLoad(const QString &name)
     };
 }
 
+// A map of floor 4 everywhere with a title and no entries yet.
+MapDocument groundMap(const QString &title)
+{
+    MapDocument doc;
+    doc.title = title;
+    for (auto &c : doc.cells)
+        c = "4";
+    return doc;
+}
+
 struct MapEditor : Editor
 {
     QString maps() const { return kit.path() + "/Maps/"; }
@@ -334,10 +344,7 @@ private Q_SLOTS:
     void largeMapLoadsSavesAndWalks()
     {
         MapEditor e;
-        MapDocument doc;
-        doc.title = "Signs";
-        for (auto &c : doc.cells)
-            c = "4";
+        MapDocument doc = groundMap("Signs");
         for (int i = 0; i < 100000; ++i)
             doc.signs.append(QStringLiteral("%1,%2,Sign %3 of the long road north, with commas, and words.")
                                  .arg(i % 20 + 1).arg(i % 14 + 1).arg(i, 6, 10, QChar(u'0')));
@@ -376,10 +383,7 @@ private Q_SLOTS:
     void saveRefusesAMapPastTheLimit()
     {
         MapEditor e;
-        MapDocument doc;
-        doc.title = "Full";
-        for (auto &c : doc.cells)
-            c = "4";
+        MapDocument doc = groundMap("Full");
         const qsizetype room = MapLineLimit - kit::splitLines(kit::decodeText(mapFileBytes(doc))).size();
         for (qsizetype i = 0; i < room; ++i)
             doc.signs.append(QStringLiteral("1,1,x"));
